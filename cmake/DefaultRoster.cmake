@@ -1,0 +1,20 @@
+# Writes the roster of a fresh installation into FOLDER: an empty class, no students and
+# student messages off. A file that already exists is the teacher's and is left alone.
+if(NOT FOLDER)
+  message(FATAL_ERROR "FOLDER is not set")
+endif()
+file(MAKE_DIRECTORY "${FOLDER}")
+
+function(write_default name value)
+  if(NOT EXISTS "${FOLDER}/${name}")
+    string(ASCII 13 cr)
+    file(WRITE "${FOLDER}/${name}" "${value}${cr}\n")
+  endif()
+endfunction()
+
+write_default(ClassNameTXT.txt "")
+write_default(StudentNumberTXT.txt "0")
+write_default(MsgSwitch.txt "OFF")
+foreach(slot RANGE 1 30)
+  write_default(Student${slot}.txt "")
+endforeach()

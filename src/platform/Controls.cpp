@@ -1,0 +1,87 @@
+#include "platform/Controls.h"
+
+#include "platform/Picture.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+void placeRect(QWidget* widget, QRectF twips) {
+  place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+}  // namespace
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
+                 const LabelStyle& style) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setAlignment(style.alignment);
+  label->setFont(fontFromPoints(style.points, style.bold));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, style.color);
+  label->setPalette(palette);
+  label->setAutoFillBackground(!style.transparent);
+  placeRect(label, twips);
+  return label;
+}
+
+QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  placeRect(box, twips);
+  return box;
+}
+
+QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setSortingEnabled(false);
+  placeRect(list, twips);
+  return list;
+}
+
+QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,
+                              QRectF twips, double points, bool bold) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setFont(fontFromPoints(points, bold));
+  button->setAutoDefault(false);
+  placeRect(button, twips);
+  return button;
+}
+
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, QRectF twips,
+                    double points, QColor color) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  frame->setFont(fontFromPoints(points, true));
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::WindowText, color);
+  frame->setPalette(palette);
+  placeRect(frame, twips);
+  return frame;
+}
+
+Picture* addPicture(QWidget* parent, Pictures& pictures, const QString& name,
+                    const QString& picture, QRectF twips) {
+  auto* control = new Picture(parent, name, pictures, picture);
+  placeRect(control, twips);
+  return control;
+}
+
+PictureButton* addPictureButton(QWidget* parent, Pictures& pictures, const QString& name,
+                                const QString& picture, QRectF twips) {
+  auto* control = new PictureButton(parent, name, pictures, picture);
+  placeRect(control, twips);
+  return control;
+}
+
+}  // namespace platform

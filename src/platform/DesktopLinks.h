@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Links.h"
+
+namespace platform {
+
+class DesktopLinks : public Links {
+ public:
+  void open(const QUrl& address) override;
+};
+
+}  // namespace platform

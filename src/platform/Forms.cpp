@@ -1,0 +1,90 @@
+#include "platform/Forms.h"
+
+#include "platform/Form.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+Forms::~Forms() {
+  const QList<Form*> windows = m_open.values();
+  m_open.clear();
+  qDeleteAll(windows);
+}
+
+void Forms::adopt(Form* window, const QMetaObject* windowClass) {
+  m_open.insert(windowClass, window);
+  window->installEventFilter(this);
+}
+
+void Forms::reveal(Form* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void Forms::centre(Form* window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+  }
+}
+
+void Forms::unload(Form* window) {
+  if (window != nullptr) {
+    window->close();
+  }
+}
+
+void Forms::unloadAllExcept(const Form* keep) {
+  for (Form* window : m_open.values()) {
+    if (window->objectName() != keep->objectName()) {
+      unload(window);
+    }
+  }
+}
+
+void Forms::forget(Form* window) {
+  for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+    if (it.value() == window) {
+      window->removeEventFilter(this);
+      m_open.erase(it);
+      scheduleEndCheck();
+      return;
+    }
+  }
+}
+
+bool Forms::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide) {
+    scheduleEndCheck();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Forms::scheduleEndCheck() {
+  if (m_checkPending || m_ended) {
+    return;
+  }
+  m_checkPending = true;
+  QMetaObject::invokeMethod(this, &Forms::endIfNothingVisible, Qt::QueuedConnection);
+}
+
+void Forms::endIfNothingVisible() {
+  m_checkPending = false;
+  for (const Form* window : std::as_const(m_open)) {
+    if (window->isVisible()) {
+      return;
+    }
+  }
+  // Only hidden windows are left: nobody can reach them any more, so the program ends.
+  m_ended = true;
+  for (Form* window : m_open.values()) {
+    unload(window);
+  }
+  emit programEnded();
+}
+
+}  // namespace platform

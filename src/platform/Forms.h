@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+namespace platform {
+
+class Form;
+class Program;
+
+// The set of open windows: at most one of each class, found by class. The program ends when,
+// after the event being handled, no window is visible: the hidden ones are then closed too and
+// programEnded is emitted.
+class Forms : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Forms(Program& program) : m_program(program) {}
+  ~Forms() override;
+
+  // Creates the window when it is not open (construct, then its load step runs to the end),
+  // makes it visible and brings it forward. A new window is centred on the screen.
+  template <class W>
+  W* show() {
+    W* window = open<W>();
+    reveal(window);
+    return window;
+  }
+
+  // Creates the window hidden when it is not open.
+  template <class W>
+  W* open() {
+    if (W* window = find<W>()) {
+      return window;
+    }
+    auto* window = new W(m_program);
+    adopt(window, &W::staticMetaObject);
+    window->load();
+    centre(window);
+    return window;
+  }
+
+  // The program's first window: created, then shown unless its own load step hid it.
+  template <class W>
+  W* start() {
+    W* window = open<W>();
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+      reveal(window);
+    }
+    return window;
+  }
+
+  // The open window of this class, or null. Never creates one.
+  template <class W>
+  W* find() const {
+    return static_cast<W*>(m_open.value(&W::staticMetaObject));
+  }
+
+  void unload(Form* window);
+  // Closes every open window, hidden ones included, but the one given.
+  void unloadAllExcept(const Form* keep);
+  QList<Form*> openForms() const { return m_open.values(); }
+  bool ended() const { return m_ended; }
+
+  // Called by a window as it closes or is destroyed.
+  void forget(Form* window);
+
+ signals:
+  void programEnded();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void adopt(Form* window, const QMetaObject* windowClass);
+  void reveal(Form* window);
+  void centre(Form* window);
+  void scheduleEndCheck();
+  void endIfNothingVisible();
+
+  Program& m_program;
+  QHash<const QMetaObject*, Form*> m_open;
+  bool m_checkPending = false;
+  bool m_ended = false;
+};
+
+}  // namespace platform

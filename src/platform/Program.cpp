@@ -1,0 +1,19 @@
+#include "platform/Program.h"
+
+#include "platform/Forms.h"
+#include "platform/TextFiles.h"
+
+namespace platform {
+
+Program::Program(std::unique_ptr<TextFiles> files, Sound& sound, Links& links, Clock& clock)
+    : m_files(std::move(files)),
+      m_sound(sound),
+      m_links(links),
+      m_clock(clock),
+      m_forms(std::make_unique<Forms>(*this)) {}
+
+Program::~Program() = default;
+
+const QString& Program::folder() const { return m_files->folder(); }
+
+}  // namespace platform

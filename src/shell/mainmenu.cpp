@@ -1,0 +1,89 @@
+#include "shell/mainmenu.h"
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/PictureButton.h"
+#include "platform/Program.h"
+#include "platform/Sound.h"
+#include "platform/TextFiles.h"
+#include "roster/RosterFiles.h"
+#include "shell/About.h"
+#include "shell/FirstTime.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+using platform::addCommandButton;
+using platform::addPictureButton;
+using platform::addTextBox;
+
+mainmenu::mainmenu(platform::Program& program)
+    : Form(program, QStringLiteral("mainmenu"), TitleButtons::MinimiseAndClose) {
+  setWindowTitle(QStringLiteral("Welcome To Kestrova"));
+  setClientSizeTwips(11730, 8760);
+  setBackgroundPicture(QStringLiteral("mainmenu-background"), size());
+
+  auto& pictures = program.pictures();
+  Take = addPictureButton(this, pictures, "Take", "mainmenu-Take", {3600, 3840, 4890, 900});
+  Edit = addPictureButton(this, pictures, "Edit", "mainmenu-Edit", {3600, 5040, 4890, 900});
+  Exit = addPictureButton(this, pictures, "Exit", "mainmenu-Exit", {3600, 6240, 4890, 900});
+  AboutButton = addPictureButton(this, pictures, "AboutButton", "mainmenu-AboutButton",
+                                 {3600, 7320, 4890, 900});
+  StudentNum = addTextBox(this, "StudentNum", {10680, 7680, 975, 285});
+  ClassName = addTextBox(this, "ClassName", {10680, 8400, 975, 285});
+  Command1 = addCommandButton(this, "Command1", "Quick To Happy Birthday TEST",
+                              {9720, 3840, 1095, 855}, 8.25, false);
+
+  connect(Take, &platform::PictureButton::clicked, this, &mainmenu::TakeClick);
+  connect(Edit, &platform::PictureButton::clicked, this, &mainmenu::EditClick);
+  connect(Exit, &platform::PictureButton::clicked, this, &mainmenu::ExitClick);
+  connect(AboutButton, &platform::PictureButton::clicked, this, &mainmenu::AboutButtonClick);
+}
+
+void mainmenu::load() {
+  LoadClassNum();
+  ClassName->hide();
+  FormGraphics();
+  Command1->hide();
+  StudentNum->hide();
+  // Two separate tests, as the menu always made them: "" and "0" both mean no students yet.
+  offerFirstRunPromptIf(QString());
+  offerFirstRunPromptIf(QStringLiteral("0"));
+}
+
+void mainmenu::LoadClassNum() {
+  program().files().ReadLastField(roster::kStudentCountFile, StudentNum);
+}
+
+void mainmenu::FormGraphics() {
+  setOuterHeightTwips(9240);
+  setOuterWidthTwips(11820);
+  Edit->show();
+}
+
+void mainmenu::offerFirstRunPromptIf(const QString& count) {
+  if (StudentNum->text() == count) {
+    program().forms().show<FirstTime>();
+    hide();
+  }
+}
+
+void mainmenu::TakeClick() {
+  // The attendance board arrives with its own window; until then Take opens nothing.
+}
+
+void mainmenu::EditClick() {
+  // The roster editor arrives with its own window; until then Edit opens nothing.
+}
+
+void mainmenu::ExitClick() {
+  program().sound().stop();
+  program().forms().unloadAllExcept(this);
+  program().forms().unload(this);
+}
+
+void mainmenu::AboutButtonClick() { program().forms().show<About>(); }
+
+}  // namespace shell
