@@ -568,7 +568,7 @@ ABOUT_TEXT = [
     "into the Present Box.",
     "The maker of Kestrova takes no responsibility for any use of this program.",
 ]
-LOGO_SIZE = 80          # About-logo.svg, drawn at the top right of the box
+LOGO_SIZE = 80          # the logo at the top right of the box
 LOGO_LEFT, LOGO_TOP = px(6720) - LOGO_SIZE - 14, 6
 
 
@@ -597,9 +597,7 @@ def about():
     p.rect(0, bottom, w, 3, "#ffcf3f")
     p.text(w - 14, 304, "1.0", 16, "#ffffff", anchor="end")
 
-    logo = Picture("About-logo", LOGO_SIZE, LOGO_SIZE)
-    bird_logo(logo, 0, 0, LOGO_SIZE)
-    return [p, logo,
+    return [p,
             button_picture("About-ExitButton", px(1230), px(495), "red", ["Exit"], size=18)]
 
 

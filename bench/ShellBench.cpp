@@ -1,0 +1,60 @@
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Program.h"
+#include "platform/RecordingLinks.h"
+#include "platform/RecordingSound.h"
+#include "platform/TextFiles.h"
+#include "roster/RosterFiles.h"
+#include "shell/mainmenu.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+}
+
+// From an empty program to the main menu on screen: the program's start-up as a teacher sees it.
+void StartToMainMenu(benchmark::State& state) {
+  QTemporaryDir folder;
+  writeFile(folder.filePath(roster::kStudentCountFile), "12\r\n");
+  platform::RecordingSound sound;
+  platform::RecordingLinks links;
+  platform::FixedClock clock;
+  for (auto _ : state) {
+    platform::Program program(std::make_unique<platform::TextFiles>(folder.path()), sound, links,
+                              clock);
+    auto* menu = program.forms().start<shell::mainmenu>();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(menu->isVisible());
+  }
+}
+BENCHMARK(StartToMainMenu)->Unit(benchmark::kMillisecond);
+
+// A value file of 1 MB: 100,000 short lines, each one a field stored into the target in turn.
+void ReadLastFieldOneMegabyte(benchmark::State& state) {
+  QTemporaryDir folder;
+  QByteArray bytes;
+  while (bytes.size() < 1024 * 1024) {
+    bytes += "Student name\r\n";
+  }
+  writeFile(folder.filePath("big.txt"), bytes);
+  platform::TextFiles files(folder.path());
+  for (auto _ : state) {
+    QString value;
+    files.ReadLastField("big.txt", [&value](const QString& field) { value = field; });
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(ReadLastFieldOneMegabyte)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "roster/RosterFiles.h"
+#include "shell/About.h"
+#include "shell/AboutLinks.h"
+#include "shell/mainmenu.h"
+#include "platform/PictureButton.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+
+using testing_support::click;
+using testing_support::settle;
+using testing_support::TestProgram;
+
+TEST(About, EachClickOnALinkOpensItsConfiguredAddressAgain) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  auto* menu = test.forms().start<shell::mainmenu>();
+  click(menu->AboutButton);
+  click(menu->AboutButton);
+  auto* about = test.forms().find<shell::About>();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(test.forms().openForms().size(), 2);
+
+  click(about->Label1);
+  click(about->LinkToSite);
+  click(about->Label1);
+  const QUrl page = QUrl::fromLocalFile(QDir(test.folder()).filePath("Kestrova.html"));
+  EXPECT_EQ(test.links().opened(),
+            (QList<QUrl>{shell::soundProviderAddress(), page, shell::soundProviderAddress()}));
+  EXPECT_EQ(shell::soundProviderAddress(), QUrl("https://www.python.org/"));
+  EXPECT_TRUE(about->isVisible());
+}
+
+TEST(About, ExitClosesTheAboutBoxAndLeavesTheMenuAlone) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  auto* menu = test.forms().start<shell::mainmenu>();
+  click(menu->AboutButton);
+  click(test.forms().find<shell::About>()->ExitButton);
+  settle();
+  EXPECT_EQ(test.forms().find<shell::About>(), nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(test.links().opened().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "roster/RosterFiles.h"
+#include "shell/AttendanceSaved.h"
+#include "shell/BdayUpdate.h"
+#include "shell/FirstTime.h"
+#include "shell/Legend.h"
+#include "shell/NoName.h"
+#include "shell/SaveFailed.h"
+#include "shell/SetUpdate.h"
+#include "shell/mainmenu.h"
+#include "platform/PictureButton.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+namespace {
+
+using shell::mainmenu;
+using testing_support::click;
+using testing_support::settle;
+using testing_support::TestProgram;
+
+template <class Notice>
+void expectOneWindowWithItsDesign(const char* caption, QSize pixels, QPoint okAt) {
+  TestProgram test;
+  Notice* first = test.forms().template show<Notice>();
+  Notice* second = test.forms().template show<Notice>();
+  EXPECT_EQ(first, second) << caption;
+  EXPECT_EQ(test.forms().openForms().size(), 1) << caption;
+  EXPECT_EQ(first->windowTitle(), caption);
+  EXPECT_EQ(first->size(), pixels) << caption;
+  EXPECT_EQ(first->okButton()->geometry(), QRect(okAt, QSize(155, 60))) << caption;
+}
+
+TEST(Notices, EachOpensOnceWithItsCaptionSizeAndOkButton) {
+  expectOneWindowWithItsDesign<shell::SetUpdate>("Update Settings", {357, 232}, {104, 144});
+  expectOneWindowWithItsDesign<shell::BdayUpdate>("Brithday Saved", {298, 213}, {72, 144});
+  expectOneWindowWithItsDesign<shell::NoName>("Sorry. You need to enter a name first", {298, 214},
+                                              {72, 144});
+  expectOneWindowWithItsDesign<shell::AttendanceSaved>("Attendance Saved", {445, 318},
+                                                       {144, 232});
+  expectOneWindowWithItsDesign<shell::Legend>("Sign In Legend", {491, 352}, {176, 256});
+  expectOneWindowWithItsDesign<shell::SaveFailed>("Not Saved", {445, 318}, {144, 232});
+}
+
+template <class Notice>
+void expectOkOnlyCloses() {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  test.forms().start<mainmenu>();
+  click(test.forms().template show<Notice>()->okButton());
+  settle();
+  EXPECT_EQ(test.forms().template find<Notice>(), nullptr);
+  EXPECT_EQ(test.forms().openForms().size(), 1);  // the main menu, untouched
+  EXPECT_TRUE(test.forms().find<mainmenu>()->isVisible());
+}
+
+TEST(Notices, OkOfAPlainNoticeOnlyClosesIt) {
+  expectOkOnlyCloses<shell::BdayUpdate>();
+  expectOkOnlyCloses<shell::NoName>();
+  expectOkOnlyCloses<shell::Legend>();
+  expectOkOnlyCloses<shell::SaveFailed>();
+  expectOkOnlyCloses<shell::AttendanceSaved>();
+}
+
+TEST(Notices, SetUpdateOkCreatesTheMainMenuWhichReadsTheCountJustSaved) {
+  struct Case {
+    const char* count;
+    bool prompt;
+  };
+  for (const Case& c : {Case{"12\r\n", false}, Case{"0\r\n", true}}) {
+    TestProgram test;
+    test.writeFile(roster::kStudentCountFile, c.count);
+    click(test.forms().show<shell::SetUpdate>()->okButton());
+    settle();
+    mainmenu* menu = test.forms().find<mainmenu>();
+    ASSERT_NE(menu, nullptr) << c.count;
+    EXPECT_TRUE(menu->isVisible()) << c.count;
+    EXPECT_EQ(test.forms().find<shell::FirstTime>() != nullptr, c.prompt) << c.count;
+    EXPECT_EQ(test.forms().find<shell::SetUpdate>(), nullptr) << c.count;
+  }
+}
+
+TEST(Notices, SetUpdateClosedByItsTitleBarBoxShowsNoMenuAndEndsTheProgram) {
+  TestProgram test;
+  test.forms().show<shell::SetUpdate>()->close();
+  settle();
+  EXPECT_EQ(test.forms().find<mainmenu>(), nullptr);
+  EXPECT_TRUE(test.forms().ended());
+}
+
+TEST(Notices, AttendanceSavedNeverShowsItsFileNameLabel) {
+  TestProgram test;
+  auto* notice = test.forms().show<shell::AttendanceSaved>();
+  EXPECT_TRUE(notice->FileSavedAs->isHidden());
+}
+
+TEST(Notices, TheLegendShowsTheThreeMarks) {
+  TestProgram test;
+  auto* legend = test.forms().show<shell::Legend>();
+  EXPECT_EQ(legend->no1->picture(), "mark-absent");
+  EXPECT_EQ(legend->yes1->picture(), "mark-present");
+  EXPECT_EQ(legend->note0->picture(), "mark-note");
+  EXPECT_EQ(legend->note0->objectName(), "note(0)");
+  EXPECT_EQ(legend->yes1->geometry(), QRect(48, 144, 34, 31));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "platform/PictureButton.h"
+#include "roster/RosterFiles.h"
+#include "shell/About.h"
+#include "shell/FirstTime.h"
+#include "shell/Legend.h"
+#include "shell/mainmenu.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+using shell::FirstTime;
+using shell::mainmenu;
+using testing_support::click;
+using testing_support::settle;
+using testing_support::TestProgram;
+
+TEST(StartUp, OffersTheFirstRunPromptAloneWhenTheClassHasNoStudents) {
+  struct Case {
+    const char* what;
+    const char* bytes;  // null: no count file at all
+    bool prompt;
+  };
+  const Case cases[] = {
+      {"an empty line", "\r\n", true},
+      {"0 bytes", "", true},
+      {"no count file", nullptr, true},
+      {"zero", "0\r\n", true},
+      {"zero after another count", "12\r\n0\r\n", true},
+      {"a leading zero is a count", "00\r\n", false},
+      {"twelve", "12\r\n", false},
+  };
+  for (const Case& c : cases) {
+    TestProgram test;
+    if (c.bytes != nullptr) {
+      test.writeFile(roster::kStudentCountFile, c.bytes);
+    }
+    mainmenu* menu = test.forms().start<mainmenu>();
+    settle();
+    EXPECT_EQ(menu->isVisible(), !c.prompt) << c.what;
+    EXPECT_EQ(test.forms().find<FirstTime>() != nullptr, c.prompt) << c.what;
+    EXPECT_FALSE(test.forms().ended()) << c.what;
+  }
+}
+
+TEST(StartUp, TheMenuHidesItsStateControlsAndReadsTheCount) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  mainmenu* menu = test.forms().start<mainmenu>();
+  EXPECT_EQ(menu->windowTitle(), "Welcome To Kestrova");
+  EXPECT_EQ(menu->StudentNum->text(), "12");
+  EXPECT_TRUE(menu->StudentNum->isHidden());
+  EXPECT_TRUE(menu->ClassName->isHidden());
+  EXPECT_TRUE(menu->Command1->isHidden());
+  EXPECT_TRUE(menu->Edit->isVisibleTo(menu));
+  EXPECT_EQ(menu->size(), QSize(782, 584));
+}
+
+TEST(FirstRunPrompt, NoShowsTheMainMenuAndClosesThePrompt) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "0\r\n");
+  mainmenu* menu = test.forms().start<mainmenu>();
+  click(test.forms().find<FirstTime>()->NoButton);
+  settle();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(test.forms().find<FirstTime>(), nullptr);
+  EXPECT_EQ(test.forms().find<mainmenu>(), menu);
+}
+
+TEST(FirstRunPrompt, NoCreatesTheMainMenuWhenItIsNotOpen) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "0\r\n");
+  test.forms().start<mainmenu>();
+  FirstTime* prompt = test.forms().find<FirstTime>();
+  test.forms().unload(test.forms().find<mainmenu>());
+  settle();
+
+  // The new menu's load step offers the (already open) prompt again; No still shows the menu.
+  click(prompt->NoButton);
+  settle();
+  mainmenu* menu = test.forms().find<mainmenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(test.forms().find<FirstTime>(), nullptr);
+  EXPECT_FALSE(test.forms().ended());
+}
+
+TEST(FirstRunPrompt, ClosedByItsTitleBarBoxWhileTheMenuIsHiddenEndsTheProgram) {
+  TestProgram test;
+  QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
+  test.forms().start<mainmenu>();  // no count file: the prompt alone
+  test.forms().find<FirstTime>()->close();
+  settle();
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_TRUE(test.forms().openForms().isEmpty());
+}
+
+TEST(MainMenu, ExitStopsTheSoundBeforeAnyWindowClosesThenEndsTheProgram) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
+  mainmenu* menu = test.forms().start<mainmenu>();
+  click(menu->AboutButton);
+  test.forms().show<shell::Legend>();
+  test.forms().open<FirstTime>();  // a hidden window closes too
+  test.sound().play("Jolly.WAV");
+
+  QStringList soundWhenWindowsClosed;
+  QObject::connect(test.forms().find<shell::About>(), &QObject::destroyed,
+                   [&] { soundWhenWindowsClosed = test.sound().requests(); });
+  click(menu->Exit);
+  settle();
+
+  EXPECT_EQ(test.sound().requests(), (QStringList{"play:Jolly.WAV", "stop"}));
+  EXPECT_EQ(soundWhenWindowsClosed, test.sound().requests());
+  EXPECT_TRUE(test.forms().openForms().isEmpty());
+  EXPECT_EQ(ended.count(), 1);
+}
+
+}  // namespace
