@@ -92,7 +92,7 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
   ExitButton =
       addButton("ExitButton", QStringLiteral("Go Back To Main Menu"), {9000, 6480, 1215, 855});
 
-  setTabOrder();
+  chainTabOrder();
   ClassName->setFocus();
 
   connect(StudentNum, &QLineEdit::textChanged, this, &EditRoster::StudentCountRule);
@@ -136,7 +136,7 @@ void EditRoster::addRosterRow(int slot) {
 
 // The class name, the count, the names in slot order, then the three buttons. Hidden rows drop
 // out of the chain by themselves.
-void EditRoster::setTabOrder() {
+void EditRoster::chainTabOrder() {
   QList<QWidget*> chain{ClassName, StudentNum};
   for (QLineEdit* box : m_nameBoxes) {
     chain.append(box);

@@ -60,7 +60,7 @@ class EditRoster : public platform::Form {
   QGroupBox* addFrame(const QString& name, const QString& caption, QRectF twips, double points,
                       QColor color);
   void addRosterRow(int slot);
-  void setTabOrder();
+  void chainTabOrder();
 
   void StudentCountRule();
   void HideStudents();
