@@ -151,6 +151,43 @@ TEST(BoardOpening, TagsLieOverThePresentBoxAndThePanelAndNoteMarksOverPresentMar
   EXPECT_EQ(board->childAt(centre(board->yes[30])), board->note[15]);
 }
 
+// Other parts of the program and the tests find the board's controls by name.
+TEST(BoardWindow, ControlsCarryTheirOwnNamesAtTheirPlaces) {
+  TestProgram test;
+  writeRoster(test, "30");
+  Attendance* board = test.forms().show<Attendance>();
+  const struct {
+    const char* name;
+    QWidget* control;
+    QWidget* parent;
+    QRectF twips;
+  } controls[] = {
+      {"Student1img", board->TagPicture[1], board->Container[1], {0, 0, 2490, 465}},
+      {"student2img", board->TagPicture[2], board->Container[2], {0, 0, 2490, 465}},
+      {"student15IMG", board->TagPicture[15], board->Container[15], {0, 0, 2490, 465}},
+      {"Student16IMg", board->TagPicture[16], board->Container[16], {0, 0, 2490, 465}},
+      {"Student30IMG", board->TagPicture[30], board->Container[30], {0, 0, 2490, 465}},
+      {"StudentNameLBL15", board->TagLabel[15], board->Container[15], {0, 0, 2535, 495}},
+      {"StudentNameLBL(0)", board->StudentNameLBL[0], board->Container[7], {0, 0, 2535, 495}},
+      {"NameBack(3)", board->NameBack[3], board, {11880, 1440, 2010, 465}},
+      {"StudentNameLBL(33)", board->listLabel(4), board, {11880, 1560, 1935, 375}},
+      {"yes4", board->yes[4], board, {13920, 1440, 510, 465}},
+      {"no4", board->no[4], board, {14520, 1440, 510, 465}},
+      {"note(1)", board->note[1], board, {13920, 1440, 510, 465}},
+      {"note(16)", board->note[16], board, {17160, 915, 510, 465}},  // the row of Slot 16
+      {"note(15)", board->note[15], board, {17160, 8205, 510, 465}},  // the row of Slot 30
+      {"StudentNameLBL(59)", board->listLabel(30), board, {15120, 8280, 1935, 375}},
+      {"Image1", board->Image1, board, {3720, 4200, 4485, 3255}},
+      {"AttendanceListBack", board->AttendanceListBack, board, {11740, 0, 6750, 8745}},
+  };
+  for (const auto& expected : controls) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(board->findChild<QWidget*>(expected.name), expected.control);
+    EXPECT_EQ(expected.control->parentWidget(), expected.parent);
+    EXPECT_EQ(platform::twipsGeometry(expected.control), expected.twips);
+  }
+}
+
 TEST(BoardOpening, NamesAreTakenAsTheirFilesLeaveThem) {
   TestProgram test;
   writeRoster(test, "6");
