@@ -24,6 +24,12 @@ DateCaptions captionsFor(QDate date, const QLocale& locale) {
           QString::number(date.day()), QString::number(date.year())};
 }
 
+// Picture names as one readable line, sorted, for comparing and for the failure message.
+std::string sorted(QStringList names) {
+  names.sort();
+  return names.join(QStringLiteral(", ")).toStdString();
+}
+
 class DatePicturesTest : public ::testing::Test {
  protected:
   DatePicturesTest()
@@ -31,26 +37,26 @@ class DatePicturesTest : public ::testing::Test {
 
   QList<platform::Picture*> all() const { return board.findChildren<platform::Picture*>(); }
 
-  // The names of the visible date pictures, sorted; by control name or by artwork.
-  QStringList visibleControls() const {
+  // The control names of the visible date pictures.
+  QStringList visible() const {
     QStringList names;
     for (const platform::Picture* picture : all()) {
       if (picture->isVisibleTo(&board)) {
         names << picture->objectName();
       }
     }
-    names.sort();
     return names;
   }
-  QStringList visibleArtwork() const {
+  // The same, or their artwork, as one sorted line.
+  std::string visibleControls() const { return sorted(visible()); }
+  std::string visibleArtwork() const {
     QStringList names;
     for (const platform::Picture* picture : all()) {
       if (picture->isVisibleTo(&board)) {
         names << picture->picture();
       }
     }
-    names.sort();
-    return names;
+    return sorted(names);
   }
 
   // What the board's opening and every tick of its date timer do.
@@ -64,11 +70,6 @@ class DatePicturesTest : public ::testing::Test {
   QWidget board;
   DatePictures dates;
 };
-
-QStringList sorted(QStringList names) {
-  names.sort();
-  return names;
-}
 
 TEST_F(DatePicturesTest, CreatesTheNinetyOneNamedPicturesAtTheirPlacesWithTheirArtwork) {
   const QList<platform::Picture*> pictures = all();
@@ -226,7 +227,7 @@ TEST_F(DatePicturesTest, ARefreshForANewDateLeavesNothingOfTheOldDate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     refresh(c.before);
-    ASSERT_EQ(visibleControls().size(), 4);
+    ASSERT_EQ(visible().size(), 4);
     refresh(c.after);
     EXPECT_EQ(visibleControls(), sorted(c.visible));
   }
@@ -239,7 +240,7 @@ TEST_F(DatePicturesTest, AMatchSettlesOnlyItsOwnGroup) {
     picture->show();
   }
   datedisplay::GetWeekDay(dates, QStringLiteral("mardi"));
-  EXPECT_EQ(visibleControls().size(), 91) << "a French weekday is not GetWeekDay's";
+  EXPECT_EQ(visible().size(), 91) << "a French weekday is not GetWeekDay's";
 
   datedisplay::PickADay(dates, {"Tuesday", "March", "5", "1999"});
   for (std::size_t i = 0; i < 7; ++i) {
