@@ -1,5 +1,6 @@
 #include "shell/mainmenu.h"
 
+#include "board/Attendance.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
@@ -71,7 +72,9 @@ void mainmenu::offerFirstRunPromptIf(const QString& count) {
 }
 
 void mainmenu::TakeClick() {
-  // The attendance board arrives with its own window; until then Take opens nothing.
+  auto& forms = program().forms();
+  forms.show<board::Attendance>();
+  forms.unload(this);
 }
 
 void mainmenu::EditClick() {
