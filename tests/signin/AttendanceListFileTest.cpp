@@ -1,4 +1,5 @@
 #include "signin/AttendanceListFile.h"
+#include "signin/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "signin/ListMove.h"
+#include "signin/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
