@@ -47,14 +47,4 @@ inline constexpr std::array<ListRow, 30> kListRows{{
     {29, 2, 7680, 7800, 7680, 29, 7680}, {30, 2, 8205, 8280, 8205, 15, 8205},
 }};
 
-// The row of a Slot, 1 to 30.
-constexpr const ListRow& listRowOf(int slot) {
-  for (const ListRow& row : kListRows) {
-    if (row.slot == slot) {
-      return row;
-    }
-  }
-  return kListRows.front();  // never reached for a Slot of 1 to 30
-}
-
 }  // namespace board

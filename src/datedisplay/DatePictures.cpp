@@ -25,7 +25,7 @@ constexpr int kFirstYear = 2011;
 
 const char* const kEnglishDayControls[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
-const char* const kEnglishMonthControls[12] = {"Jan", "Feb", "Mar", "Apr", "May",  "Jun",
+const char* const kEnglishMonthControls[12] = {"Jan",  "Feb", "Mar",  "Apr", "May", "Jun",
                                                "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 
 // The texts the captions are compared with, exactly as the clock's locale writes them.
@@ -82,10 +82,9 @@ DatePictures createDatePictures(QWidget* board, platform::Pictures& pictures) {
   DatePictures dates;
   for (int i = 0; i < 7; ++i) {
     const double top = i == 0 ? kRaisedTop : kRowTop;
-    dates.englishDays[i] =
-        platform::addPicture(board, pictures, kEnglishDayControls[i],
-                             QStringLiteral("date-weekday-en-%1").arg(i),
-                             QRectF(kWeekdayLeft, top, kNameWidth, kRowHeight));
+    dates.englishDays[i] = platform::addPicture(board, pictures, kEnglishDayControls[i],
+                                                QStringLiteral("date-weekday-en-%1").arg(i),
+                                                QRectF(kWeekdayLeft, top, kNameWidth, kRowHeight));
   }
   for (int i = 0; i < 7; ++i) {
     dates.FrenchDays[i] =
@@ -94,10 +93,9 @@ DatePictures createDatePictures(QWidget* board, platform::Pictures& pictures) {
                              QRectF(kWeekdayLeft, kRowTop, kNameWidth, kRowHeight));
   }
   for (int i = 0; i < 12; ++i) {
-    dates.englishMonths[i] =
-        platform::addPicture(board, pictures, kEnglishMonthControls[i],
-                             QStringLiteral("date-month-en-%1").arg(i + 1),
-                             QRectF(kMonthLeft, kRowTop, kNameWidth, kRowHeight));
+    dates.englishMonths[i] = platform::addPicture(
+        board, pictures, kEnglishMonthControls[i], QStringLiteral("date-month-en-%1").arg(i + 1),
+        QRectF(kMonthLeft, kRowTop, kNameWidth, kRowHeight));
   }
   for (int i = 0; i < 12; ++i) {
     dates.FrenchMonths[i] =
@@ -107,9 +105,9 @@ DatePictures createDatePictures(QWidget* board, platform::Pictures& pictures) {
   }
   for (int day = 1; day <= 31; ++day) {
     const double top = day == 31 ? kRowTop : kRaisedTop;
-    dates.days[day - 1] =
-        platform::addPicture(board, pictures, dayControl(day), QStringLiteral("date-day-%1").arg(day),
-                             QRectF(kDayLeft, top, kDayWidth, kRowHeight));
+    dates.days[day - 1] = platform::addPicture(board, pictures, dayControl(day),
+                                               QStringLiteral("date-day-%1").arg(day),
+                                               QRectF(kDayLeft, top, kDayWidth, kRowHeight));
   }
   for (std::size_t i = 0; i < dates.years.size(); ++i) {
     const int year = kFirstYear + static_cast<int>(i);

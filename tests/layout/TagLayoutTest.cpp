@@ -1,0 +1,73 @@
+#include "board/Attendance.h"
+#include "board/TagContainer.h"
+#include "board/TestRoster.h"
+#include "layout/TagLayout.h"
+#include "platform/Picture.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using board::Attendance;
+using testing_support::TestProgram;
+using testing_support::writeRoster;
+
+TEST(TagLayout, GivesEveryTagOfAClassExactlyOnePlaceAndNoneBeyondIt) {
+  for (int classSize = 0; classSize <= 31; ++classSize) {
+    for (int tag = 1; tag <= 30; ++tag) {
+      int rows = 0;
+      for (const layout::TagPlace& place : layout::tagLayout()) {
+        rows += place.tag == tag && place.firstClassSize <= classSize &&
+                classSize <= place.lastClassSize;
+      }
+      const bool inClass = classSize <= 30 && tag <= classSize;
+      EXPECT_EQ(rows, inClass ? 1 : 0) << "class " << classSize << ", tag " << tag;
+      EXPECT_EQ(layout::tagPlace(classSize, tag).has_value(), inClass);
+    }
+  }
+}
+
+// The whole board for every class size: what a student can reach and what no tag may cover.
+TEST(TagLayout, EveryClassSizeLeavesEachTagInViewApartAndOutOfTheWay) {
+  const double panelLeft = 11740;
+  for (int classSize = 1; classSize <= 30; ++classSize) {
+    SCOPED_TRACE(classSize);
+    TestProgram test;
+    writeRoster(test, QByteArray::number(classSize));
+    Attendance* board = test.forms().show<Attendance>();
+    const QRectF visible(QPointF(0, 0), board->clientSizeTwips());
+    const QRectF zone = platform::twipsGeometry(board->Image1);
+    const QList<QRectF> keepClear = {
+        zone,
+        platform::twipsGeometry(board->SaveButton),
+        platform::twipsGeometry(board->HideButton),
+        platform::twipsGeometry(board->BackButton),
+        platform::twipsGeometry(board->ShowLegendButton),
+        QRectF(panelLeft, 0, visible.width() - panelLeft, visible.height())};
+
+    QList<QRectF> tags;
+    for (int tag = 1; tag <= classSize; ++tag) {
+      ASSERT_TRUE(board->Container[tag]->isVisibleTo(board));
+      tags.append(platform::twipsGeometry(board->Container[tag]));
+    }
+    for (int a = 0; a < tags.size(); ++a) {
+      const QRectF& tag = tags[a];
+      EXPECT_TRUE(visible.contains(tag)) << "tag " << a + 1;
+      // A tag whose corner already lies in the Present Box would sign in without a drag.
+      EXPECT_FALSE(tag.left() > zone.left() && tag.left() < zone.right() &&
+                   tag.top() > zone.top() && tag.top() < zone.bottom())
+          << "tag " << a + 1;
+      for (const QRectF& clear : keepClear) {
+        EXPECT_FALSE(tag.intersects(clear)) << "tag " << a + 1;
+      }
+      for (int b = a + 1; b < tags.size(); ++b) {
+        EXPECT_FALSE(tag.intersects(tags[b])) << "tags " << a + 1 << " and " << b + 1;
+      }
+    }
+  }
+}
+
+}  // namespace
