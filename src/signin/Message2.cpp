@@ -1,13 +1,13 @@
 #include "signin/Message2.h"
 
 #include "board/Attendance.h"
-#include "board/ListPanel.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
+#include "signin/NoteMarks.h"
 #include "signin/Result.h"
 
 #include <QLabel>
@@ -53,7 +53,7 @@ void Message2::NotesForStudents() {
   if (board == nullptr || board != m_board || m_slot == 0) {
     return;
   }
-  board->note[board::listRowOf(m_slot).note]->show();
+  board->note[noteIndexForSlot(m_slot)]->show();
   board->yes[m_slot]->hide();
 }
 
