@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -119,6 +120,19 @@ TEST(BusNotePrompt, OnlyTheExactSwitchOnShowsThePromptButEverySignInNamesIt) {
     EXPECT_EQ(prompt->NameLBL->text(), "Ben");
     EXPECT_EQ(test.sound().requests().size(), 2);  // the later sign-in is silent
   }
+}
+
+TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
+  TestProgram test;
+  writeClass(test, {"Ava", "Christopher-Alexander Montgomery"}, "ON");
+  auto* board = test.forms().show<Attendance>();
+  dragTag(*board, 1, kInsideZone);
+  QLabel* name = test.forms().find<Message2>()->NameLBL;
+  EXPECT_EQ(name->font().pixelSize(), 64);
+  dragTag(*board, 2, kInsideZone);
+  EXPECT_FALSE(name->wordWrap());
+  EXPECT_LT(name->font().pixelSize(), 64);
+  EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
 }
 
 TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
