@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "shell/Legend.h"
 #include "shell/mainmenu.h"
+#include "signin/SignIn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,7 @@ Attendance::Attendance(platform::Program& program)
           [this] { layout::HideButtonClick(*this); });
   connect(ShowButton, &platform::PictureButton::clicked, this,
           [this] { layout::ShowButtonClick(*this); });
+  signin::connectSignIn(*this);
 }
 
 void Attendance::createListRows() {

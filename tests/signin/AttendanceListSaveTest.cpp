@@ -1,0 +1,137 @@
+#include "board/Attendance.h"
+#include "platform/PictureButton.h"
+#include "shell/AttendanceSaved.h"
+#include "shell/SaveFailed.h"
+#include "signin/QtPrinting.h"
+#include "signin/SignInBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using board::Attendance;
+using namespace testing_support;
+
+const QString kMay7 = QStringLiteral("AttendanceLists/AttendanceList- Room 12_05 7 2012.txt");
+
+QStringList savedLists(const TestProgram& test) {
+  return QDir(test.folder() + "/AttendanceLists").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeClass(test, {});
+  auto* board = test.forms().show<Attendance>();
+  ASSERT_FALSE(test.fileExists("AttendanceLists"));
+
+  click(board->SaveButton);
+  EXPECT_EQ(test.readFile(kMay7),
+            "Room 12\r\nAbsent Students Today\r\n\r\n\r\nPresent Students Today\r\n\r\n\r\n");
+  ASSERT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
+  EXPECT_TRUE(test.forms().find<shell::AttendanceSaved>()->isVisible());
+  EXPECT_EQ(test.forms().find<shell::SaveFailed>(), nullptr);
+  EXPECT_TRUE(board->TXTFileName->text().isEmpty());
+}
+
+TEST(AttendanceListSave, ALaterSaveTheSameDayReplacesTheListWithTheNewOne) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeClass(test, {"Ava", "Noah", "Liam"});
+  auto* board = test.forms().show<Attendance>();
+
+  dragTag(*board, 2, kInsideZone);
+  click(board->SaveButton);
+  EXPECT_EQ(test.readFile(kMay7),
+            "Room 12\r\nAbsent Students Today\r\n\r\nAva\r\nLiam\r\n\r\n"
+            "Present Students Today\r\n\r\nNoah\r\n\r\n");
+  // The caption keeps the month's name: a birthday signing in now still finds its month.
+  EXPECT_EQ(board->MonthNames->text(), "May");
+
+  dragTag(*board, 3, kInsideZone);
+  click(board->SaveButton);
+  EXPECT_EQ(test.readFile(kMay7),
+            "Room 12\r\nAbsent Students Today\r\n\r\nAva\r\n\r\n"
+            "Present Students Today\r\n\r\nNoah\r\nLiam\r\n\r\n");
+  EXPECT_EQ(savedLists(test).size(), 1);
+}
+
+TEST(AttendanceListSave, TheFileIsNamedFromOneReadingOfTheClock) {
+  struct Day {
+    QDate opened;
+    QDate saved;
+    QLocale locale;
+    QString name;
+  };
+  const QList<Day> days{
+      {{2012, 5, 7}, {2012, 5, 7}, QLocale(QLocale::English), "AttendanceList- Room 12_05 7 2012.txt"},
+      {{2026, 12, 31}, {2026, 12, 31}, QLocale(QLocale::French),
+       QStringLiteral("AttendanceList- Room 12_décembre 31 2026.txt")},
+      // Saved after midnight on New Year's Eve, before the board's captions caught up.
+      {{2026, 12, 31}, {2027, 1, 1}, QLocale(QLocale::English), "AttendanceList- Room 12_01 1 2027.txt"},
+  };
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.name.toStdString());
+    TestProgram test;
+    test.clock().setToday(day.opened);
+    test.clock().setLocale(day.locale);
+    writeClass(test, {"Ava"});
+    auto* board = test.forms().show<Attendance>();
+    const QString caption = board->MonthNames->text();
+    test.clock().setToday(day.saved);
+    click(board->SaveButton);
+    EXPECT_EQ(savedLists(test), QStringList({day.name}));
+    EXPECT_EQ(board->MonthNames->text(), caption);
+  }
+}
+
+TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
+  struct Name {
+    QByteArray typed;
+    QString inFileName;
+  };
+  for (const Name& name : {Name{"../x", "_x"}, Name{"3/4 A", "3_4 A"}, Name{"..\\..\\x", "_.._x"}}) {
+    SCOPED_TRACE(name.typed.toStdString());
+    TestProgram test;
+    test.clock().setToday(QDate(2012, 5, 7));
+    writeClass(test, {"Ava"}, "OFF", name.typed);
+    auto* board = test.forms().show<Attendance>();
+    const QStringList before = QDir(test.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    click(board->SaveButton);
+    const QString file = "AttendanceList- " + name.inFileName + "_05 7 2012.txt";
+    EXPECT_EQ(savedLists(test), QStringList({file}));
+    EXPECT_TRUE(test.readFile("AttendanceLists/" + file).startsWith(name.typed + "\r\n"));
+    QStringList expected = before + QStringList{"AttendanceLists"};
+    expected.sort();
+    EXPECT_EQ(QDir(test.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), expected);
+    EXPECT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
+  }
+}
+
+TEST(AttendanceListSave, AFailedWriteSaysSoAndKeepsTheEarlierList) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeClass(test, {"Ava", "Noah"});
+  auto* board = test.forms().show<Attendance>();
+  click(board->SaveButton);
+  const QByteArray first = test.readFile(kMay7);
+  click(test.forms().find<shell::AttendanceSaved>()->okButton());
+  settle();
+
+  test.files().failWritesOf(kMay7);
+  dragTag(*board, 1, kInsideZone);
+  click(board->SaveButton);
+  EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
+  ASSERT_NE(test.forms().find<shell::SaveFailed>(), nullptr);
+  EXPECT_TRUE(test.forms().find<shell::SaveFailed>()->isVisible());
+  EXPECT_EQ(test.readFile(kMay7), first);
+  EXPECT_EQ(savedLists(test).size(), 1);
+  EXPECT_TRUE(board->TXTFileName->text().isEmpty());
+  EXPECT_EQ(test.forms().find<Attendance>(), board);
+}
+
+}  // namespace
