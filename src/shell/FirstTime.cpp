@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
+#include "roster/EditRoster.h"
 #include "shell/mainmenu.h"
 
 namespace shell {
@@ -23,7 +24,7 @@ FirstTime::FirstTime(platform::Program& program) : Form(program, QStringLiteral(
 
 void FirstTime::YesButtonClick() {
   auto& forms = program().forms();
-  // The roster editor arrives with its own window and is shown here first.
+  forms.show<roster::EditRoster>();
   forms.unload(forms.find<mainmenu>());
   forms.unload(this);
 }

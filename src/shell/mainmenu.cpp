@@ -7,6 +7,7 @@
 #include "platform/Program.h"
 #include "platform/Sound.h"
 #include "platform/TextFiles.h"
+#include "roster/EditRoster.h"
 #include "roster/RosterFiles.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
@@ -76,9 +77,8 @@ void mainmenu::TakeClick() {
   // The attendance board arrives with its own window; until then Take opens nothing.
 }
 
-void mainmenu::EditClick() {
-  // The roster editor arrives with its own window; until then Edit opens nothing.
-}
+// The menu stays open behind the editor.
+void mainmenu::EditClick() { program().forms().show<roster::EditRoster>(); }
 
 void mainmenu::ExitClick() {
   program().sound().stop();

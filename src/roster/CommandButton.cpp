@@ -1,0 +1,35 @@
+#include "roster/CommandButton.h"
+
+#include "platform/Twips.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace roster {
+
+namespace {
+constexpr int kCaptionMargin = 4;  // pixels between the caption and the button's edge
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent) {
+  setObjectName(name);
+  setFont(platform::fontFromPoints(8.25, true));
+  setAutoDefault(false);
+}
+
+// The style draws the face and the focus mark; the caption is drawn on top, wrapped and centred.
+void CommandButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText));
+  const QRect face =
+      rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+  painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+}  // namespace roster

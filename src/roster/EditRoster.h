@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "roster/StudentCountRule.h"
+
+#include <QColor>
+#include <QRectF>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class Picture;
+class PictureButton;
+}  // namespace platform
+
+namespace roster {
+
+// The window in which the teacher keeps the class roster: the class name, the number of
+// students, a name for each of the 30 slots and whether students are asked about bus notes. It is
+// the only window that writes the roster files.
+class EditRoster : public platform::Form {
+  Q_OBJECT
+
+ public:
+  explicit EditRoster(platform::Program& program);
+
+  void load() override;
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* ClassName;
+  QLabel* Label3;
+  QLineEdit* StudentNum;
+  QLabel* Label34;
+  QGroupBox* Frame1;
+  QPushButton* SaveRoster;
+  QPushButton* ClearRoster;
+  QGroupBox* Frame2;
+  QPushButton* ExitButton;
+
+  // The student-message switch, inside Frame2.
+  platform::PictureButton* StudentMessagesOFF;
+  platform::PictureButton* StudentMessagesON;
+  QLabel* MsgStatus;
+  platform::Picture* MsgON;
+  platform::Picture* MsgOFF;
+  QLabel* MsgStatusLBL;
+
+  // The roster row of a slot (1 to 30), inside Frame1: its label "Student N:" and its name box.
+  QLabel* S(int slot) const { return m_rowLabels.at(slot - 1); }
+  QLineEdit* StudentName(int slot) const { return m_nameBoxes.at(slot - 1); }
+
+ private:
+  QPushButton* addButton(const QString& name, const QString& caption, QRectF twips);
+  QGroupBox* addFrame(const QString& name, const QString& caption, QRectF twips, double points,
+                      QColor color);
+  void addRosterRow(int slot);
+  void chainTabOrder();
+
+  void StudentCountRule();
+  void HideStudents();
+  void CheckNumber();
+
+  void LoadClassName();
+  void LoadClassNumber();
+  void LoadStudentName(int slot);
+  void LoadMsgStatus();
+  void showSwitchOn();
+  void showSwitchOff();
+
+  [[nodiscard]] bool WriteClassName();
+  [[nodiscard]] bool WriteStudentNumber();
+  [[nodiscard]] bool WriteStudentName(int slot);
+  [[nodiscard]] bool WriteShownSwitch();
+  [[nodiscard]] bool writeLine(const QString& file, const QString& value);
+  void reportNotSaved();
+
+  void SaveRosterClick();
+  void ClearRosterClick();
+  void ExitButtonClick();
+
+  std::array<QLabel*, kMaxStudents> m_rowLabels{};
+  std::array<QLineEdit*, kMaxStudents> m_nameBoxes{};
+};
+
+}  // namespace roster

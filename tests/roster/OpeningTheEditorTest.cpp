@@ -1,0 +1,80 @@
+#include "RosterFixture.h"
+
+#include "platform/Forms.h"
+#include "platform/PictureButton.h"
+#include "shell/FirstTime.h"
+#include "shell/mainmenu.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using roster::EditRoster;
+using roster_testing::shownRows;
+using roster_testing::writeRoster;
+using shell::FirstTime;
+using shell::mainmenu;
+using testing_support::click;
+using testing_support::settle;
+using testing_support::TestProgram;
+
+TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
+  TestProgram test;
+  writeRoster(test, "12\r\n");
+  mainmenu* menu = test.forms().start<mainmenu>();
+  click(menu->Edit);
+  settle();
+  EditRoster* editor = test.forms().find<EditRoster>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(shownRows(*editor), 12);
+
+  // Shown again while open: the same window with what was typed; no file is read again.
+  QTest::keyClicks(editor->ClassName, " B");
+  writeRoster(test, "3\r\n");
+  test.writeFile(roster::kClassNameFile, "Other room\r\n");
+  click(menu->Edit);
+  settle();
+  EXPECT_EQ(test.forms().find<EditRoster>(), editor);
+  EXPECT_EQ(editor->ClassName->text(), "Room 4 B");
+  EXPECT_EQ(shownRows(*editor), 12);
+}
+
+TEST(OpeningTheEditor, YesAtStartUpLeavesTheEditorAsTheOnlyWindow) {
+  TestProgram test;
+  writeRoster(test, "0\r\n");
+  QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
+  test.forms().start<mainmenu>();
+  FirstTime* prompt = test.forms().find<FirstTime>();
+  ASSERT_NE(prompt, nullptr);
+  click(prompt->YesButton);
+  settle();
+
+  EditRoster* editor = test.forms().find<EditRoster>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(test.forms().openForms(), QList<platform::Form*>{editor});
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->StudentNum->text(), "0");
+  EXPECT_EQ(ended.count(), 0);
+
+  // Its title-bar box then closes the last window, and the program ends.
+  editor->close();
+  settle();
+  EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(OpeningTheEditor, YesWhileTheEditorIsOpenKeepsWhatWasTyped) {
+  TestProgram test;
+  writeRoster(test, "0\r\n");
+  EditRoster* editor = test.forms().show<EditRoster>();
+  QTest::keyClicks(editor->StudentNum, "5");
+  click(test.forms().show<FirstTime>()->YesButton);
+  settle();
+  EXPECT_EQ(test.forms().find<EditRoster>(), editor);
+  EXPECT_EQ(editor->StudentNum->text(), "05");
+  EXPECT_EQ(test.forms().find<FirstTime>(), nullptr);
+}
+
+}  // namespace
