@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roster/StudentCountRule.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +12,7 @@ class Program;
 
 namespace birthdays {
 
-using Names = std::array<QString, 30>;  // index 0 holds slot 1
+using Names = std::array<QString, roster::kMaxStudents>;  // index 0 holds slot 1
 
 // The names a birthday is saved against: the roster editor's 30 name boxes as they stand, saved
 // or not, while the editor is open; otherwise the stored names, read as the editor reads them.
