@@ -1,8 +1,12 @@
 #include "shell/AttendanceSaved.h"
 
+#include "board/Attendance.h"
 #include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Program.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace shell {
 
@@ -16,7 +20,11 @@ AttendanceSaved::AttendanceSaved(platform::Program& program)
 void AttendanceSaved::load() { FileSavedAs->hide(); }
 
 void AttendanceSaved::beforeClosing() {
-  // The board's file name box is emptied here once the board exists as a window.
+  // The board may have gone back to the main menu while the notice stayed open: then there is
+  // no file name left to clear, and opening a board just for that would be wrong.
+  if (auto* attendance = program().forms().find<board::Attendance>()) {
+    attendance->TXTFileName->setText(QString());
+  }
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/mainmenu.h"
 
 #include "birthdays/HappyBirthday.h"
+#include "board/Attendance.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
@@ -74,7 +75,9 @@ void mainmenu::offerFirstRunPromptIf(const QString& count) {
 }
 
 void mainmenu::TakeClick() {
-  // The attendance board arrives with its own window; until then Take opens nothing.
+  auto& forms = program().forms();
+  forms.show<board::Attendance>();
+  forms.unload(this);
 }
 
 // The menu stays open behind the editor.

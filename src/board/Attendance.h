@@ -1,0 +1,107 @@
+#pragma once
+
+#include "datedisplay/DatePictures.h"
+#include "platform/Form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTimer;
+
+namespace platform {
+class Picture;
+class PictureButton;
+}  // namespace platform
+
+namespace board {
+
+class TagContainer;
+
+// The board the class signs in on: a name tag per student, the Present Box, the teacher's list
+// panel, today's date as pictures and the hidden controls that hold the board's state while it
+// is open. Closing it discards all of it; each opening starts again from the roster files.
+//
+// Every family is indexed as its controls are named: Container[7] is Container7, yes[4] is
+// yes4 (element 0 of those families is unused), NameBack[3] is NameBack(3), note[15] is
+// note(15), and StudentNameLBL[30] to [59] are the list labels StudentNameLBL(30) to (59).
+class Attendance : public platform::Form {
+  Q_OBJECT
+
+ public:
+  explicit Attendance(platform::Program& program);
+
+  // The opening: everything the board does before it is first shown.
+  void load() override;
+
+  // Name tags, one per Slot: the container, its label StudentNameLBL1 to StudentNameLBL30, and
+  // its picture (Student1img, student2img, ... Student30IMG).
+  std::array<TagContainer*, 31> Container{};
+  std::array<QLabel*, 31> TagLabel{};
+  std::array<platform::Picture*, 31> TagPicture{};
+
+  // The label array: element 0 lies in Container7 behind the tag picture and is never used;
+  // elements 30 to 59 are the list labels of Slots 1 to 30. Elements 1 to 29 do not exist.
+  std::array<QLabel*, 60> StudentNameLBL{};
+  QLabel* listLabel(int slot) const { return StudentNameLBL[29 + slot]; }
+
+  // The list panel's rows: plates, present, absent and note marks.
+  std::array<platform::Picture*, 30> NameBack{};
+  std::array<platform::Picture*, 31> yes{};
+  std::array<platform::Picture*, 31> no{};
+  std::array<platform::Picture*, 30> note{};
+
+  platform::Picture* Image1;  // the Present Box
+  platform::Picture* AttendanceListBack;
+
+  platform::PictureButton* SaveButton;
+  platform::PictureButton* HideButton;
+  platform::PictureButton* ShowButton;
+  platform::PictureButton* BackButton;
+  platform::PictureButton* ShowLegendButton;
+
+  // The board's state, never shown.
+  QLineEdit* ClassName;
+  QLineEdit* StudentNum;
+  QLabel* MsgStatusLBL;
+  QLabel* WeekDay;
+  QLabel* Yearlbl;
+  QLabel* DayNum;
+  QLabel* MonthNames;
+  QListWidget* AbsentList;
+  QListWidget* PresentList;
+  QLineEdit* TXTFileName;
+  QLineEdit* StudentSigningIn;
+  QLineEdit* MonthandDayLBL;
+  QLineEdit* StudentsBirthday;
+  QLineEdit* StudentsBirthdayMONTH;
+  QLineEdit* StudentsBirthdayDAY;
+
+  datedisplay::DatePictures dates;
+  QTimer* CheckDateTimer;
+
+  // Sets the four date captions from one reading of the clock and hides them.
+  void GetDate();
+  // What the date timer does every ten seconds.
+  void CheckDateTimerTick();
+
+ private:
+  void createNameTag(int slot);
+  void createListRows();
+  void createStateControls();
+
+  void LoadClassName();
+  void CheckStudentNum();
+  void LoadStudentName(int slot);
+  void LinkNames();
+  void NotSignedIn();
+  void LoadMsgStatus();
+  void ResetHereorNot();
+  datedisplay::DateCaptions dateCaptions() const;
+
+  void BackButtonClick();
+  void ShowLegendButtonClick();
+};
+
+}  // namespace board

@@ -1,0 +1,15 @@
+#include "board/DateCaptions.h"
+
+namespace board {
+
+datedisplay::DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
+  datedisplay::DateCaptions captions;
+  captions.WeekDay = locale.dayName(today.dayOfWeek(), QLocale::LongFormat);
+  // The month's name on its own, not the form some languages use inside a date.
+  captions.MonthNames = locale.standaloneMonthName(today.month(), QLocale::LongFormat);
+  captions.DayNum = QString::number(today.day());
+  captions.Yearlbl = QString::number(today.year());
+  return captions;
+}
+
+}  // namespace board

@@ -1,0 +1,36 @@
+#include "layout/ListPanelToggle.h"
+
+#include "board/Attendance.h"
+#include "board/ClassSize.h"
+#include "platform/PictureButton.h"
+
+#include <QLineEdit>
+
+namespace layout {
+
+namespace {
+// Outer widths: everything left of the panel; with the panel's first column; with both.
+constexpr double kPanelHiddenWidth = 11805;
+constexpr double kFirstColumnWidth = 15150;
+constexpr double kBothColumnsWidth = 18375;
+constexpr int kLargestOneColumnClass = 15;
+}  // namespace
+
+void HideButtonClick(board::Attendance& board) {
+  board.HideButton->hide();
+  board.ShowButton->show();
+  board.setOuterWidthTwips(kPanelHiddenWidth);
+}
+
+void ShowButtonClick(board::Attendance& board) {
+  board.HideButton->show();
+  board.ShowButton->hide();
+  // A class of 0, or a count that is no class size, keeps whatever width the board has.
+  const int classSize = board::classSizeOf(board.StudentNum->text()).value_or(0);
+  if (classSize >= 1) {
+    board.setOuterWidthTwips(classSize <= kLargestOneColumnClass ? kFirstColumnWidth
+                                                                 : kBothColumnsWidth);
+  }
+}
+
+}  // namespace layout

@@ -1,0 +1,40 @@
+#include "layout/TagArrangement.h"
+
+#include "board/Attendance.h"
+#include "board/ClassSize.h"
+#include "board/TagContainer.h"
+#include "layout/TagLayout.h"
+#include "platform/Picture.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace layout {
+
+namespace {
+constexpr int kFirstClassWithPlatesToHide = 15;
+constexpr double kTagLabelPoints = 14;
+}  // namespace
+
+void ArrangeStudentNames(board::Attendance& board) {
+  const int classSize = board::classSizeOf(board.StudentNum->text()).value_or(0);
+  for (int tag = 1; tag <= classSize; ++tag) {
+    if (const std::optional<QPoint> place = tagPlace(classSize, tag)) {
+      platform::moveTo(board.Container[tag], place->x(), place->y());
+    }
+  }
+  if (classSize >= kFirstClassWithPlatesToHide) {
+    for (int plate = classSize; plate < board::kSlots; ++plate) {
+      board.NameBack[plate]->hide();
+    }
+  }
+}
+
+void ResizeTheStudentNames(board::Attendance& board) {
+  for (int slot = 1; slot <= board::kSlots; ++slot) {
+    platform::setFontPoints(board.TagLabel[slot], kTagLabelPoints, true);
+  }
+}
+
+}  // namespace layout

@@ -1,0 +1,70 @@
+#include "signin/AttendanceListFile.h"
+
+#include <array>
+
+namespace signin {
+
+namespace {
+
+constexpr std::array<const char*, 12> kEnglishMonths = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// Room for the date and the fixed words within the 255 bytes a file name may have, even when
+// every character of the class name takes three bytes on disk.
+constexpr qsizetype kMaxClassNameLength = 50;
+
+bool refusedInFileName(QChar c) {
+  // Refused by the file systems a teacher copies lists to, separators of both kinds included.
+  static const QString refused = QStringLiteral("/\\:*?\"<>|");
+  return c.category() == QChar::Other_Control || refused.contains(c);
+}
+
+}  // namespace
+
+QString MonthPrepForSave(const QString& monthCaption) {
+  for (std::size_t i = 0; i < kEnglishMonths.size(); ++i) {
+    if (monthCaption == QLatin1String(kEnglishMonths[i])) {
+      return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+  }
+  return monthCaption;
+}
+
+QString fileNameSafe(const QString& className) {
+  QString safe;
+  safe.reserve(className.size());
+  for (QChar c : className) {
+    safe.append(refusedInFileName(c) ? QChar(u'_') : c);
+  }
+  qsizetype dots = 0;
+  while (dots < safe.size() && safe.at(dots) == u'.') {
+    ++dots;
+  }
+  safe.remove(0, dots);
+  if (safe.size() > kMaxClassNameLength) {
+    qsizetype cut = kMaxClassNameLength;
+    if (safe.at(cut - 1).isHighSurrogate()) {
+      --cut;  // never split a character in two
+    }
+    safe.truncate(cut);
+  }
+  return safe;
+}
+
+QString attendanceListFileName(const QString& className, const QString& month, int day, int year) {
+  return QStringLiteral("AttendanceList- %1_%2 %3 %4.txt")
+      .arg(fileNameSafe(className), month, QString::number(day), QString::number(year));
+}
+
+QStringList attendanceListLines(const QString& className, const QStringList& absent,
+                                const QStringList& present) {
+  QStringList lines{className, QStringLiteral("Absent Students Today"), QString()};
+  lines += absent;
+  lines += {QString(), QStringLiteral("Present Students Today"), QString()};
+  lines += present;
+  lines += QString();
+  return lines;
+}
+
+}  // namespace signin

@@ -1,0 +1,44 @@
+#include "signin/AttendanceListSave.h"
+
+#include "board/Attendance.h"
+#include "board/DateCaptions.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Program.h"
+#include "platform/TextFiles.h"
+#include "shell/AttendanceSaved.h"
+#include "shell/SaveFailed.h"
+#include "signin/AttendanceListFile.h"
+#include "signin/BoardLists.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace signin {
+
+void SaveButtonClick(board::Attendance& board) {
+  platform::Program& program = board.program();
+  // One reading of the clock for the whole name, and the board's month caption left alone, so a
+  // birthday that signs in just after the save still finds its month.
+  const QDate today = program.clock().today();
+  const QString month = MonthPrepForSave(
+      board::dateCaptionsFor(today, program.clock().locale()).MonthNames);
+  const QString fileName =
+      attendanceListFileName(board.ClassName->text(), month, today.day(), today.year());
+  board.TXTFileName->setText(fileName);
+
+  QDir(program.folder()).mkpath(kAttendanceListsFolder);
+  const bool saved = program.files().WriteValueLine(
+      kAttendanceListsFolder + u'/' + fileName,
+      attendanceListLines(board.ClassName->text(), entries(*board.AbsentList),
+                          entries(*board.PresentList)));
+  if (saved) {
+    program.forms().show<shell::AttendanceSaved>();
+  } else {
+    program.forms().show<shell::SaveFailed>();
+  }
+  board.TXTFileName->setText(QString());
+}
+
+}  // namespace signin
