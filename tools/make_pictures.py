@@ -807,6 +807,255 @@ def dates():
 
 
 # ---------------------------------------------------------------------------
+# Birthday celebration: a two-tier cake with five candles on a party-night
+# background, the five flame sets that burn on its candles, and its buttons.
+#
+# The window shows each flame as a picture of its own over the background, at
+# a fixed spot per candle; each candle is drawn so that its wick ends at the
+# bottom middle of its flame spot. Candles A to E, as the window lights them.
+
+FLAME_W, FLAME_H = px(900), px(1080)
+FLAME_SPOTS = [(7080, 1920), (5760, 2400), (3840, 2520), (2280, 1920), (4680, 1200)]
+# How far each candle reaches down from its top to where it stands on the
+# icing (A and D at the back of the lower tier, B and C at its front, E on
+# the top tier), and its colours: body, darker edge, stripes.
+CANDLES = [
+    (72, "#5aa9ff", "#2a6fc4", "#ffffff"),
+    (80, "#ffd84a", "#d9a400", "#ff6f91"),
+    (76, "#6fd68a", "#2f9a4f", "#ffffff"),
+    (72, "#ff9a4d", "#d4610f", "#fff3b0"),
+    (74, "#ff7eb6", "#d2457f", "#ffffff"),
+]
+CANDLE_W = 18
+WICK = 9                      # the wick's length above the candle's top
+CAKE_X = 342                  # the cake stands under candle E
+BIRTHDAY_TITLE = "Happy Birthday!"
+
+
+def flame_spot(candle):
+    """Left, top, and the candle's middle and top, in pixels."""
+    left, top = px(FLAME_SPOTS[candle][0]), px(FLAME_SPOTS[candle][1])
+    return left, top, left + FLAME_W / 2.0, top + FLAME_H
+
+
+def wick(p, x, top):
+    """A wick standing on a candle's top at (x, top), slightly bent."""
+    p.path("M%s,%s Q%s,%s %s,%s" % (num(x), num(top), num(x - 1.5), num(top - WICK / 2.0),
+                                     num(x + 0.5), num(top - WICK)),
+           stroke="#2b1d14", sw=2.2)
+
+
+def candle(p, cx, top, height, body, edge, stripe):
+    w = CANDLE_W
+    x0, x1 = cx - w / 2.0, cx + w / 2.0
+    base = top + height
+    p.ellipse(cx, base, w * 0.8, 4, "#7a4a5e", opacity=0.35)          # its shadow on the icing
+    p.rect(x0, top, w, height,
+           p.linear([(0, edge), (0.3, body), (0.55, body), (1, edge)], x0, 0, x1, 0),
+           rx=2, stroke=edge, sw=1)
+    # slanted stripes winding round the candle, kept inside its sides
+    y = top + 6
+    while y + 12 < base:
+        p.polygon([(x0 + 0.5, y + 7), (x1 - 0.5, y), (x1 - 0.5, y + 5), (x0 + 0.5, y + 12)],
+                  stripe, opacity=0.85)
+        y += 17
+    p.rect(x0 + 3, top + 2, 3, height - 4, "#ffffff", rx=1.5, opacity=0.35)  # gloss
+    p.ellipse(cx, top, w / 2.0, 3, body)
+    p.ellipse(cx, top, w / 2.0 - 3, 1.6, edge, opacity=0.5)
+    wick(p, cx, top)
+
+
+def tier(p, top_y, rx, ry, depth, side_light, side, side_dark, icing, drips, sprinkles):
+    """One round tier seen a little from above: its side, then the icing on its
+    top running down the front in drips."""
+    cx = CAKE_X
+    bottom_y = top_y + depth
+    p.ellipse(cx, bottom_y + 2, rx + 2, ry + 2, side_dark)
+    side_fill = p.linear([(0, side_dark), (0.25, side_light), (0.6, side), (1, side_dark)],
+                         cx - rx, 0, cx + rx, 0)
+    p.ellipse(cx, bottom_y, rx, ry, side_fill)
+    p.rect(cx - rx, top_y, 2 * rx, depth, side_fill)
+    # a row of frosting pearls along the foot of the tier
+    n = int(rx / 7)
+    for i in range(n + 1):
+        t = math.pi * (0.04 + 0.92 * i / n)
+        p.circle(cx - rx * math.cos(t), bottom_y + ry * math.sin(t) - 2, 4.5, icing)
+    for i, (fx, fy) in enumerate(sprinkles):
+        colours = ["#ffcf3f", "#4cc9f0", "#7bd389", "#b388eb", "#ff7a59"]
+        x = cx + fx * rx
+        y = top_y + fy * depth + ry * math.sqrt(max(0.0, 1 - fx * fx))
+        p.rect(x - 4, y - 1.5, 8, 3, colours[i % len(colours)], rx=1.5)
+    # icing: the top, and drips over the front rim
+    p.ellipse(cx, top_y + 2, rx + 1, ry + 1, "#d9c6d0")
+    for i, (t, length) in enumerate(drips):
+        x = cx - rx * math.cos(t)
+        y = top_y + ry * math.sin(t)
+        p.ellipse(x, y + length / 2.0 + 1.5, 7.5, length / 2.0 + 4, "#d9c6d0")
+    p.ellipse(cx, top_y, rx, ry, icing)
+    for i, (t, length) in enumerate(drips):
+        x = cx - rx * math.cos(t)
+        y = top_y + ry * math.sin(t)
+        p.ellipse(x, y + length / 2.0, 7, length / 2.0 + 4, icing)
+    p.ellipse(cx - rx * 0.25, top_y - ry * 0.3, rx * 0.45, ry * 0.35, "#ffffff", opacity=0.55)
+
+
+def drip_row(count, lengths):
+    """Drips spread over the front rim, from the left side to the right."""
+    return [(math.pi * (0.06 + 0.88 * i / (count - 1)), lengths[i % len(lengths)])
+            for i in range(count)]
+
+
+def balloon(p, x, y, colour, string_to):
+    p.path("M%s,%s Q%s,%s %s,%s" % (num(x), num(y + 24), num(x - 10), num((y + string_to) / 2.0),
+                                     num(x + 3), num(string_to)), stroke="#e8e0ff", sw=1.4)
+    p.polygon([(x - 4, y + 26), (x + 4, y + 26), (x, y + 20)], colour)
+    p.ellipse(x, y, 19, 23, colour)
+    p.ellipse(x - 6, y - 8, 4.5, 7, "#ffffff", opacity=0.45)
+
+
+def birthday_background():
+    w, h = px(10605), px(8550)
+    p = Picture("HappyBirthday-background", w, h)
+    p.rect(0, 0, w, h, p.linear([(0, "#1a2366"), (0.55, "#3b2380"), (1, "#5a1f6e")], 0, 0, 0, h))
+    # confetti and stars around the edges, clear of the title and the cake
+    confetti(p, [(24, 110, 5), (120, 100, 6), (40, 300, 6), (100, 380, 5), (30, 450, 7),
+                 (640, 110, 6), (600, 300, 5), (680, 360, 6), (620, 430, 7), (690, 250, 5),
+                 (20, 30, 5), (690, 30, 5), (96, 480, 4),
+                 (660, 480, 5)])
+    balloon(p, 62, 190, "#ff5a7a", 300)
+    balloon(p, 110, 230, "#4cc9f0", 330)
+    balloon(p, 640, 190, "#ffcf3f", 300)
+    balloon(p, 596, 232, "#7bd389", 330)
+
+    # title
+    size = fit_size([BIRTHDAY_TITLE], w - 40, 70)
+    p.text(w / 2.0, 62, BIRTHDAY_TITLE, size, "#ffd23f", shadow="#12083a",
+           outline="#b0186a", outline_width=3)
+
+    # the plate and the two tiers
+    p.ellipse(CAKE_X, 404, 276, 56, "#12083a", opacity=0.45)
+    p.ellipse(CAKE_X, 398, 272, 54, p.linear([(0, "#ffffff"), (1, "#b9c4dd")], 0, 344, 0, 452))
+    p.ellipse(CAKE_X, 392, 250, 44, "#e6ebf5")
+    tier(p, 300, 235, 50, 85, "#ffc1dc", "#ff8fbf", "#c9467f", "#fffaf3",
+         drip_row(15, [16, 26, 12, 22, 30, 14, 20]),
+         [(-0.8, 0.45), (-0.55, 0.7), (-0.3, 0.4), (-0.05, 0.72), (0.2, 0.42), (0.45, 0.7),
+          (0.7, 0.45), (0.88, 0.6), (-0.92, 0.62)])
+    # A and D stand on the lower tier behind the top tier
+    for c in (0, 3):
+        left, top, cx, ctop = flame_spot(c)
+        candle(p, cx, ctop, *CANDLES[c])
+    tier(p, 222, 100, 26, 58, "#bfe6ff", "#7cc4f5", "#2f7fc0", "#fffaf3",
+         drip_row(9, [12, 20, 10, 16, 22]),
+         [(-0.6, 0.55), (-0.2, 0.5), (0.2, 0.55), (0.6, 0.5)])
+    # E on the top tier, then B and C at the front of the lower tier
+    for c in (4, 1, 2):
+        left, top, cx, ctop = flame_spot(c)
+        candle(p, cx, ctop, *CANDLES[c])
+
+    # the dark ribbon on which the window writes the student's name in white
+    ry0, ry1 = 463, 507
+    for side in (-1, 1):
+        x_in = w / 2.0 + side * 165
+        x_out = x_in + side * 40
+        p.polygon([(x_in, ry0 + 8), (x_out, ry0 + 8), (x_out - side * 12, (ry0 + ry1) / 2.0 + 4),
+                   (x_out, ry1 + 6), (x_in, ry1 + 6)], "#6a1450", stroke="#ffcf3f", sw=1.5)
+    p.rect(w / 2.0 - 178, ry0, 356, ry1 - ry0, p.linear([(0, "#a0246f"), (1, "#6a1450")],
+                                                       0, ry0, 0, ry1),
+           rx=10, stroke="#ffcf3f", sw=2)
+    return p
+
+
+def flame_outline(lean, height, width, ragged, phase):
+    """Points round a flame standing on the wick at the bottom middle of its
+    picture: the right side from the base up to the tip, then the left side
+    down. `ragged` pushes tongues out of its sides, more the higher up."""
+    cx, base = FLAME_W / 2.0, FLAME_H - 5
+    steps = 24
+    right, left = [], []
+    for i in range(steps + 1):
+        s = i / float(steps)
+        y = base - height * s
+        mid = cx + lean * s * s
+        half = width * math.sin(math.pi * min(1.0, (s + 0.08) / 1.08) ** 0.75)
+        half *= 1 - 0.85 * s ** 3
+        tongue = ragged * s * math.sin(2 * math.pi * (2.5 * s + phase))
+        right.append((mid + half * (1 + tongue), y))
+        left.append((mid - half * (1 - tongue), y))
+    points = right + left[::-1][1:]
+    for x, y in points:
+        if not (0 <= x <= FLAME_W and 0 <= y <= FLAME_H):
+            raise ValueError("flame leaves its picture at %.1f,%.1f" % (x, y))
+    return points
+
+
+def smooth_path(points):
+    """A closed path of quadratic curves through the midpoints of `points`."""
+    mids = [((x0 + x1) / 2.0, (y0 + y1) / 2.0)
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1])]
+    d = "M%s,%s" % (num(mids[-1][0]), num(mids[-1][1]))
+    for (x, y), (mx, my) in zip(points, mids):
+        d += " Q%s,%s %s,%s" % (num(x), num(y), num(mx), num(my))
+    return d + " Z"
+
+
+# Set 0 burns calmly; sets 1 to 4 lean, stretch and tear ever more.
+FLAME_SETS = [
+    # lean, height, width, ragged, phase, sparks
+    (0, 50, 10, 0.0, 0.0, []),
+    (-3, 53, 10.5, 0.12, 0.1, []),
+    (5, 56, 11.5, 0.22, 0.45, [(41, 14, 1.6)]),
+    (-7, 59, 12, 0.42, 0.8, [(16, 10, 1.8), (44, 22, 1.3)]),
+    (8, 62, 12.5, 0.62, 0.3, [(47, 8, 2), (12, 18, 1.6), (50, 30, 1.3)]),
+]
+
+
+def flame_picture(number):
+    lean, height, width, ragged, phase, sparks = FLAME_SETS[number]
+    p = Picture("HappyBirthday-flame%d" % number, FLAME_W, FLAME_H)
+    cx, base = FLAME_W / 2.0, FLAME_H - 5
+    glow_y = base - height * 0.42
+    for r, o in [(28, 0.10), (21, 0.14), (14, 0.2)]:
+        p.circle(cx + lean * 0.3, glow_y, r, "#ffd36b", opacity=o)
+    outer = flame_outline(lean, height, width, ragged, phase)
+    p.path(smooth_path(outer), fill=p.radial([(0, "#fff6c2"), (0.45, "#ffc21a"), (1, "#ff5a00")],
+                                             cx, base - 8, height * 0.95))
+    inner = flame_outline(lean * 0.7, height * 0.62, width * 0.55, ragged * 0.6, phase + 0.2)
+    p.path(smooth_path(inner), fill=p.radial([(0, "#ffffff"), (1, "#fff07a")],
+                                             cx, base - 6, height * 0.6))
+    p.ellipse(cx, base - 3, 4, 4.5, "#3d7bff", opacity=0.75)
+    for x, y, r in sparks:
+        p.circle(x, y, r, "#ffd36b")
+    # the wick's top glows where the flame sits on it
+    wick(p, cx, FLAME_H)
+    p.circle(cx + 0.5, FLAME_H - WICK, 1.6, "#ff6a00")
+    return p
+
+
+def birthday_exit_button():
+    """A red square with a white X."""
+    w, h = px(1035), px(885)
+    p = Picture("HappyBirthday-ExitButton", w, h)
+    light, fill, border = COLOURS["red"]
+    p.rect(1, 1, w - 2, h - 2, p.linear([(0, light), (1, fill)], 0, 0, 0, h),
+           rx=10, stroke=border, sw=2)
+    p.rect(4, 3, w - 8, h * 0.4, "#ffffff", rx=7, opacity=0.2)
+    a = min(w, h) * 0.27
+    cx, cy = w / 2.0, h / 2.0
+    p.path("M%s,%s L%s,%s M%s,%s L%s,%s" % (num(cx - a), num(cy - a), num(cx + a), num(cy + a),
+                                            num(cx + a), num(cy - a), num(cx - a), num(cy + a)),
+           stroke="#ffffff", sw=9)
+    return p
+
+
+def birthday():
+    return ([birthday_background()]
+            + [flame_picture(n) for n in range(len(FLAME_SETS))]
+            + [button_picture("HappyBirthday-Blow", px(2505), px(705), "blue",
+                              ["Blow out the", "candles!"], size=18),
+               birthday_exit_button()])
+
+
+# ---------------------------------------------------------------------------
 # Program icon
 
 def icon():
@@ -836,6 +1085,7 @@ def all_pictures():
     pics += board()
     pics += messages()
     pics += dates()
+    pics += birthday()
     pics.append(icon())
     return pics
 

@@ -1,5 +1,6 @@
 #include "roster/EditRoster.h"
 
+#include "birthdays/RowLabels.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
@@ -101,6 +102,7 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
   connect(SaveRoster, &QPushButton::clicked, this, &EditRoster::SaveRosterClick);
   connect(ClearRoster, &QPushButton::clicked, this, &EditRoster::ClearRosterClick);
   connect(ExitButton, &QPushButton::clicked, this, &EditRoster::ExitButtonClick);
+  birthdays::connectRowLabels(*this);
 }
 
 QPushButton* EditRoster::addButton(const QString& name, const QString& caption, QRectF twips) {

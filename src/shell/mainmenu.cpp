@@ -1,5 +1,6 @@
 #include "shell/mainmenu.h"
 
+#include "birthdays/HappyBirthday.h"
 #include "board/Attendance.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -42,6 +43,7 @@ mainmenu::mainmenu(platform::Program& program)
   connect(Edit, &platform::PictureButton::clicked, this, &mainmenu::EditClick);
   connect(Exit, &platform::PictureButton::clicked, this, &mainmenu::ExitClick);
   connect(AboutButton, &platform::PictureButton::clicked, this, &mainmenu::AboutButtonClick);
+  connect(Command1, &QPushButton::clicked, this, &mainmenu::Command1Click);
 }
 
 void mainmenu::load() {
@@ -88,5 +90,8 @@ void mainmenu::ExitClick() {
 }
 
 void mainmenu::AboutButtonClick() { program().forms().show<About>(); }
+
+// The hidden shortcut to the celebration, for trying out the cake without a birthday.
+void mainmenu::Command1Click() { program().forms().show<birthdays::HappyBirthday>(); }
 
 }  // namespace shell

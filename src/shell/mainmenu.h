@@ -37,6 +37,7 @@ class mainmenu : public platform::Form {
   void EditClick();
   void ExitClick();
   void AboutButtonClick();
+  void Command1Click();
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "signin/SignIn.h"
 
+#include "birthdays/BirthdayCheck.h"
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
 #include "platform/Forms.h"
@@ -37,6 +38,7 @@ void signIn(board::Attendance& board, int slot) {
   // Asked even with messages off: the prompt then waits, hidden, with the latest name.
   forms.open<Message2>()->ask(board, slot);
   RemoveStudentFromAbsentList(board, slot);
+  birthdays::CheckForBirthday(board, slot);
 }
 
 void RemoveStudentFromAbsentList(board::Attendance& board, int slot) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "roster/StudentCountRule.h"
+
+#include <QString>
+
+#include <array>
+
+namespace platform {
+class Program;
+}
+
+namespace birthdays {
+
+using Names = std::array<QString, roster::kMaxStudents>;  // index 0 holds slot 1
+
+// The names a birthday is saved against: the roster editor's 30 name boxes as they stand, saved
+// or not, while the editor is open; otherwise the stored names, read as the editor reads them.
+Names rosterNames(platform::Program& program);
+
+// The lowest slot whose name equals `name` exactly, or 0 when none does.
+int firstSlotNamed(const QString& name, const Names& names);
+
+}  // namespace birthdays

@@ -1,0 +1,175 @@
+#include "birthdays/EnterBirthday.h"
+
+#include "platform/FieldReader.h"
+#include "roster/EditRoster.h"
+#include "roster/RosterFiles.h"
+#include "shell/BdayUpdate.h"
+#include "shell/NoName.h"
+#include "shell/SaveFailed.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using birthdays::EnterBirthday;
+using roster::EditRoster;
+using testing_support::click;
+using testing_support::settle;
+using testing_support::TestProgram;
+
+// A roster editor showing all 30 rows, with the stored names given and every other box empty.
+class OpenEditor {
+ public:
+  explicit OpenEditor(const std::map<int, QString>& stored = {}) {
+    test.writeFile(roster::kStudentCountFile, "30\r\n");
+    for (const auto& [slot, name] : stored) {
+      test.writeFile(roster::studentNameFile(slot), platform::quoteValue(name).toUtf8() + "\r\n");
+    }
+    editor = test.forms().show<EditRoster>();
+  }
+
+  void retype(int slot, const QString& name) const {
+    QLineEdit* box = editor->StudentName(slot);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, name);
+  }
+
+  EnterBirthday* entry() { return test.forms().find<EnterBirthday>(); }
+
+  QStringList birthdayFiles() const {
+    return QDir(test.folder()).entryList({"StudentBday*"}, QDir::Files, QDir::Name);
+  }
+
+  TestProgram test;
+  EditRoster* editor = nullptr;
+};
+
+TEST(RowLabels, AClickOpensTheEntryForTheRowsOwnNameOrAsksForAName) {
+  struct Case {
+    const char* what;
+    std::map<int, QString> stored;
+    int clicked;
+    const char* caption;  // null: the name notice instead
+  };
+  const Case cases[] = {
+      {"row 5 named, row 1 empty", {{5, "Eve"}}, 5, "Eve"},
+      {"row 1 named, row 5 empty", {{1, "Ann"}}, 5, nullptr},
+      {"the first row", {{1, "Ann"}}, 1, "Ann"},
+      {"the last row", {{30, "Zed"}, {29, "Yan"}}, 30, "Zed"},
+      {"a name of blanks", {{12, "   "}}, 12, "   "},
+  };
+  for (const Case& c : cases) {
+    OpenEditor fixture(c.stored);
+    click(fixture.editor->S(c.clicked));
+    settle();
+    EnterBirthday* entry = fixture.entry();
+    EXPECT_EQ(entry != nullptr, c.caption != nullptr) << c.what;
+    EXPECT_EQ(fixture.test.forms().find<shell::NoName>() != nullptr, c.caption == nullptr)
+        << c.what;
+    if (entry != nullptr) {
+      EXPECT_TRUE(entry->isVisible()) << c.what;
+      EXPECT_EQ(entry->StudentNameLBL->text(), c.caption) << c.what;
+      EXPECT_EQ(entry->StudentNameLBL->font().pixelSize(), 16) << c.what;
+      EXPECT_EQ(entry->BDMonth->text(), "") << c.what;
+    }
+    EXPECT_TRUE(fixture.editor->isVisible()) << c.what;
+  }
+}
+
+TEST(RowLabels, FurtherClicksRetargetTheOneEntryAndKeepWhatWasTyped) {
+  OpenEditor fixture({{2, "Bea"}, {7, "Gus"}});
+  click(fixture.editor->S(2));
+  EnterBirthday* entry = fixture.entry();
+  QTest::keyClicks(entry->BDMonth, "March");
+  QTest::keyClicks(entry->BDDay, "4");
+  fixture.retype(2, "Beatrice");  // a copy was taken: the caption does not follow the box
+  EXPECT_EQ(entry->StudentNameLBL->text(), "Bea");
+
+  click(fixture.editor->S(7));
+  click(fixture.editor->S(9));
+  click(fixture.editor->S(10));
+  settle();
+  EXPECT_EQ(fixture.entry(), entry);
+  EXPECT_EQ(entry->StudentNameLBL->text(), "Gus");
+  EXPECT_EQ(entry->BDMonth->text(), "March");
+  EXPECT_EQ(entry->BDDay->text(), "4");
+  EXPECT_NE(fixture.test.forms().find<shell::NoName>(), nullptr);
+  EXPECT_EQ(fixture.test.forms().openForms().size(), 3);  // editor, entry, one notice
+
+  // The month and day typed for Bea are saved for Gus.
+  click(entry->SaveButton);
+  settle();
+  EXPECT_EQ(fixture.birthdayFiles(), QStringList{"StudentBday7.txt"});
+  EXPECT_EQ(fixture.test.readFile("StudentBday7.txt"), "March\r\n4\r\n");
+}
+
+TEST(RowLabels, AfterClearingTheRosterEveryRowAsksForAName) {
+  OpenEditor fixture({{1, "Ann"}, {2, "Bea"}});
+  click(fixture.editor->ClearRoster);
+  click(fixture.editor->S(1));
+  settle();
+  EXPECT_EQ(fixture.entry(), nullptr);
+  EXPECT_NE(fixture.test.forms().find<shell::NoName>(), nullptr);
+}
+
+// The slot is found by the name among the editor's boxes at the moment of the save, saved or not,
+// and among the stored names once the editor has closed.
+TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
+  struct Case {
+    const char* what;
+    std::function<void(OpenEditor&)> meanwhile;  // after the click on row 4, before the save
+    const char* file;                            // null: nothing written
+  };
+  const Case cases[] = {
+      {"an unsaved name in the open editor", [](OpenEditor&) {}, "StudentBday4.txt"},
+      {"the row renamed before the save", [](OpenEditor& f) { f.retype(4, "Dot"); }, nullptr},
+      {"the row renamed, but the name typed into row 9",
+       [](OpenEditor& f) {
+         f.retype(4, "Dot");
+         f.retype(9, "Dan");
+       },
+       "StudentBday9.txt"},
+      {"the editor gone back without saving",
+       [](OpenEditor& f) { click(f.editor->ExitButton); }, nullptr},
+      {"the editor closed by its title-bar box", [](OpenEditor& f) { f.editor->close(); },
+       nullptr},
+      {"the editor saved and closed", [](OpenEditor& f) { click(f.editor->SaveRoster); },
+       "StudentBday4.txt"},
+  };
+  for (const Case& c : cases) {
+    OpenEditor fixture({{4, "Dora"}});
+    fixture.retype(4, "Dan");
+    click(fixture.editor->S(4));
+    EnterBirthday* entry = fixture.entry();
+    QTest::keyClicks(entry->BDMonth, "June");
+    QTest::keyClicks(entry->BDDay, "9");
+    c.meanwhile(fixture);
+    settle();
+    click(entry->SaveButton);
+    settle();
+    if (c.file != nullptr) {
+      EXPECT_EQ(fixture.birthdayFiles(), QStringList{c.file}) << c.what;
+      EXPECT_EQ(fixture.test.readFile(c.file), "June\r\n9\r\n") << c.what;
+      EXPECT_EQ(fixture.entry(), nullptr) << c.what;
+      EXPECT_NE(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
+    } else {
+      EXPECT_TRUE(fixture.birthdayFiles().isEmpty()) << c.what;
+      EXPECT_EQ(fixture.entry(), entry) << c.what;
+      EXPECT_EQ(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
+      EXPECT_NE(fixture.test.forms().find<shell::SaveFailed>(), nullptr) << c.what;
+    }
+  }
+}
+
+}  // namespace
