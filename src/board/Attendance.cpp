@@ -73,8 +73,8 @@ QString tagPictureName(int slot) {
   }
 }
 
-const platform::LabelStyle kTagLabelStyle{8.25, true, Qt::white, true, Qt::AlignCenter};
-const platform::LabelStyle kListLabelStyle{12, true, Qt::white, true, Qt::AlignCenter};
+const platform::LabelStyle kTagLabelStyle{8.25, true, Qt::white, true, Qt::AlignCenter, true};
+const platform::LabelStyle kListLabelStyle{12, true, Qt::white, true, Qt::AlignCenter, true};
 
 }  // namespace
 

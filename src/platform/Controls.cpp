@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
@@ -20,9 +21,9 @@ void placeRect(QWidget* widget, QRectF twips) {
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style) {
-  auto* label = new QLabel(text, parent);
+  QLabel* label = style.oneLine ? new OneLineLabel(text, parent) : new QLabel(text, parent);
   label->setObjectName(name);
-  label->setWordWrap(true);
+  label->setWordWrap(!style.oneLine);
   label->setAlignment(style.alignment);
   label->setFont(fontFromPoints(style.points, style.bold));
   QPalette palette = label->palette();

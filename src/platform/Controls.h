@@ -26,6 +26,8 @@ struct LabelStyle {
   QColor color = Qt::black;
   bool transparent = true;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  // One line only, shrinking the drawn font for a text too wide: for children's names.
+  bool oneLine = false;
 };
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,

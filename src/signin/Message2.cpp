@@ -17,22 +17,7 @@
 namespace signin {
 
 namespace {
-
 constexpr double kNamePoints = 48;
-constexpr int kSmallestNamePixels = 16;
-
-// A name is shown large on one line; a long one gets a smaller font rather than being broken
-// or cut off.
-void fitName(QLabel* label) {
-  QFont font = platform::fontFromPoints(kNamePoints, true);
-  const int room = label->width() - label->margin() * 2;
-  while (font.pixelSize() > kSmallestNamePixels &&
-         QFontMetrics(font).horizontalAdvance(label->text()) > room) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  label->setFont(font);
-}
-
 }  // namespace
 
 Message2::Message2(platform::Program& program) : Form(program, QStringLiteral("Message2")) {
@@ -40,8 +25,7 @@ Message2::Message2(platform::Program& program) : Form(program, QStringLiteral("M
   setClientSizeTwips(7725, 2670);
   setBackgroundPicture(QStringLiteral("Message2-background"), size());
   NameLBL = platform::addLabel(this, "NameLBL", "Label1", {120, 120, 7455, 1095},
-                               {kNamePoints, true, QColor(0, 0, 255), true, Qt::AlignCenter});
-  NameLBL->setWordWrap(false);
+                               {kNamePoints, true, QColor(0, 0, 255), true, Qt::AlignCenter, true});
   auto& pictures = program.pictures();
   YesButton = platform::addPictureButton(this, pictures, "YesButton", "Message2-YesButton",
                                          {1320, 1680, 2325, 900});
@@ -55,7 +39,6 @@ void Message2::load() { program().sound().play(QStringLiteral("Popup.WAV")); }
 
 void Message2::ask(board::Attendance& board, int slot) {
   NameLBL->setText(board.TagLabel[slot]->text());
-  fitName(NameLBL);
   m_board = &board;
   m_slot = slot;
 }

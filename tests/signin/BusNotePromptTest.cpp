@@ -1,5 +1,6 @@
 #include "board/Attendance.h"
 #include "platform/Forms.h"
+#include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
@@ -127,12 +128,13 @@ TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
   writeClass(test, {"Ava", "Christopher-Alexander Montgomery"}, "ON");
   auto* board = test.forms().show<Attendance>();
   dragTag(*board, 1, kInsideZone);
-  QLabel* name = test.forms().find<Message2>()->NameLBL;
-  EXPECT_EQ(name->font().pixelSize(), 64);
+  auto* name = qobject_cast<platform::OneLineLabel*>(test.forms().find<Message2>()->NameLBL);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->drawnFont().pixelSize(), 64);
   dragTag(*board, 2, kInsideZone);
   EXPECT_FALSE(name->wordWrap());
-  EXPECT_LT(name->font().pixelSize(), 64);
-  EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+  EXPECT_LT(name->drawnFont().pixelSize(), 64);
+  EXPECT_LE(QFontMetrics(name->drawnFont()).horizontalAdvance(name->text()), name->width());
 }
 
 TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
