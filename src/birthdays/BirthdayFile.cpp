@@ -1,10 +1,7 @@
 #include "birthdays/BirthdayFile.h"
 
-#include "platform/CodePage.h"
 #include "platform/FieldReader.h"
 #include "platform/TextFiles.h"
-
-#include <QFile>
 
 namespace birthdays {
 
@@ -35,11 +32,7 @@ bool isBirthday(const StoredBirthday& stored, const QString& monthCaption,
 }
 
 QString readBirthdayText(const platform::TextFiles& files, int slot) {
-  QFile file(files.path(birthdayFile(slot)));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  return platform::decodeText(file.readAll());
+  return files.readText(birthdayFile(slot));
 }
 
 }  // namespace birthdays

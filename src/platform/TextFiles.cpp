@@ -17,15 +17,19 @@ TextFiles::~TextFiles() = default;
 
 QString TextFiles::path(const QString& name) const { return QDir(m_folder).filePath(name); }
 
-void TextFiles::ReadLastField(const QString& name,
-                              const std::function<void(const QString&)>& store) const {
+QString TextFiles::readText(const QString& name) const {
   QFile file(path(name));
   if (!file.open(QIODevice::ReadOnly)) {
-    return;
+    return {};
   }
-  const QByteArray bytes = file.readAll();
-  file.close();
-  for (const QString& field : readFields(decodeText(bytes))) {
+  return decodeText(file.readAll());
+}
+
+// The file is closed before the first field is stored, so a change handler that reads another
+// file never finds two open at once.
+void TextFiles::ReadLastField(const QString& name,
+                              const std::function<void(const QString&)>& store) const {
+  for (const QString& field : readFields(readText(name))) {
     store(field);
   }
 }

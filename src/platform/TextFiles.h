@@ -27,6 +27,10 @@ class TextFiles {
   void ReadLastField(const QString& name, QLineEdit* box) const;
   void ReadLastField(const QString& name, QLabel* label) const;
 
+  // The whole text of the file, for a reader that takes lines; a missing or unreadable file
+  // reads as empty.
+  QString readText(const QString& name) const;
+
   // Replaces the file whole with one line per value, each ending CR LF. Returns false, leaving
   // whatever was on disk untouched, when any part of the write fails.
   [[nodiscard]] bool WriteValueLine(const QString& name, const QStringList& values);
