@@ -1,5 +1,6 @@
 #include "RosterFixture.h"
 
+#include "board/Attendance.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
 #include "shell/FirstTime.h"
@@ -75,6 +76,34 @@ TEST(OpeningTheEditor, YesWhileTheEditorIsOpenKeepsWhatWasTyped) {
   EXPECT_EQ(test.forms().find<EditRoster>(), editor);
   EXPECT_EQ(editor->StudentNum->text(), "05");
   EXPECT_EQ(test.forms().find<FirstTime>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The board offers the prompt for a class of none and stays open whatever the teacher answers.
+TEST(OpeningTheEditor, ThePromptTheBoardOffersLeavesTheBoardOpen) {
+  for (const bool yes : {true, false}) {
+    TestProgram test;
+    writeRoster(test, "0\r\n");
+    auto* board = test.forms().show<board::Attendance>();
+    FirstTime* prompt = test.forms().find<FirstTime>();
+    ASSERT_NE(prompt, nullptr);
+    click(yes ? prompt->YesButton : prompt->NoButton);
+    settle();
+    EXPECT_EQ(test.forms().find<board::Attendance>(), board) << yes;
+    EXPECT_TRUE(board->isVisible()) << yes;
+    EXPECT_EQ(test.forms().find<FirstTime>(), nullptr) << yes;
+    if (yes) {
+      EXPECT_TRUE(test.forms().find<EditRoster>()->isVisible());
+      EXPECT_EQ(test.forms().find<mainmenu>(), nullptr);
+    } else {
+      // The new menu reads the count of none again and offers the open prompt, which then closes.
+      EXPECT_TRUE(test.forms().find<mainmenu>()->isVisible());
+      EXPECT_EQ(test.forms().find<EditRoster>(), nullptr);
+    }
+  }
 }
 
 }  // namespace
