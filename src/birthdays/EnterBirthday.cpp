@@ -48,8 +48,7 @@ EnterBirthday::EnterBirthday(platform::Program& program)
       "Please enter the day as a number ex: May 4th would be entered as 4,  6 as 6, 10 as 10.",
       {3840, 1560, 4215, 615}, {9.75, true});
   ClearButton = addCommandButton(this, "ClearButton", "Reset", {1800, 2400, 1455, 615}, 12);
-  // At 12 points "Save Birthday" is wider than its button, so the caption takes two lines.
-  SaveButton = addCommandButton(this, "SaveButton", "Save\nBirthday", {3360, 2400, 1455, 615}, 12);
+  SaveButton = addCommandButton(this, "SaveButton", "Save Birthday", {3360, 2400, 1455, 615}, 12);
   ExitButton = addCommandButton(this, "ExitButton", "Exit", {4920, 2400, 1455, 615}, 12);
 
   for (QLineEdit* box : {BDMonth, BDDay}) {
@@ -83,7 +82,7 @@ void EnterBirthday::SaveButtonClick() {
 }
 
 void EnterBirthday::StudentBirthdaySave(int slot) {
-  if (!program().files().WriteValueLine(birthdayFile(slot), {BDMonth->text(), BDDay->text()})) {
+  if (!program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()})) {
     reportNotSaved();
     return;
   }

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/CommandButton.h"
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -51,10 +52,8 @@ QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips) {
 
 QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,
                               QRectF twips, double points, bool bold) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
+  auto* button = new CommandButton(parent, name, text);
   button->setFont(fontFromPoints(points, bold));
-  button->setAutoDefault(false);
   placeRect(button, twips);
   return button;
 }

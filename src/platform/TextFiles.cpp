@@ -43,9 +43,17 @@ void TextFiles::ReadLastField(const QString& name, QLabel* label) const {
 }
 
 bool TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
-  QString text;
+  QStringList lines;
   for (const QString& value : values) {
-    text += quoteValue(value);
+    lines.append(quoteValue(value));
+  }
+  return WriteLines(name, lines);
+}
+
+bool TextFiles::WriteLines(const QString& name, const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    text += line;
     text += QStringLiteral("\r\n");
   }
   return replaceFile(path(name), encodeText(text));

@@ -31,9 +31,14 @@ class TextFiles {
   // reads as empty.
   QString readText(const QString& name) const;
 
-  // Replaces the file whole with one line per value, each ending CR LF. Returns false, leaving
-  // whatever was on disk untouched, when any part of the write fails.
+  // Replaces the file whole with one line per value, each ending CR LF, written so that
+  // ReadLastField gives each value back exactly. Returns false, leaving whatever was on disk
+  // untouched, when any part of the write fails.
   [[nodiscard]] bool WriteValueLine(const QString& name, const QStringList& values);
+
+  // The same, with each line written exactly as it stands: for files that are read line by line
+  // or by people, where quotes would become part of the text.
+  [[nodiscard]] bool WriteLines(const QString& name, const QStringList& lines);
 
  protected:
   // Writes the bytes into a temporary file beside the target and renames it over the target

@@ -8,7 +8,6 @@
 #include "platform/Program.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
-#include "roster/CommandButton.h"
 #include "roster/RosterFiles.h"
 #include "shell/SaveFailed.h"
 #include "shell/SetUpdate.h"
@@ -70,8 +69,10 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
     addRosterRow(slot);
   }
 
-  SaveRoster = addButton("SaveRoster", QStringLiteral("Save Roster"), {120, 6480, 1215, 855});
-  ClearRoster = addButton("ClearRoster", QStringLiteral("Clear Roster"), {1560, 6480, 1215, 855});
+  SaveRoster = platform::addCommandButton(this, "SaveRoster", QStringLiteral("Save Roster"),
+                                          {120, 6480, 1215, 855});
+  ClearRoster = platform::addCommandButton(this, "ClearRoster", QStringLiteral("Clear Roster"),
+                                           {1560, 6480, 1215, 855});
 
   Frame2 = addFrame("Frame2", QStringLiteral("Optional"), {3000, 6480, 5775, 1095}, 9, kRed);
   auto& pictures = program.pictures();
@@ -91,7 +92,8 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
                                     {4440, 480, 615, 255}, {8.25, true, Qt::black, false});
 
   ExitButton =
-      addButton("ExitButton", QStringLiteral("Go Back To Main Menu"), {9000, 6480, 1215, 855});
+      platform::addCommandButton(this, "ExitButton", QStringLiteral("Go Back To Main Menu"),
+                                 {9000, 6480, 1215, 855});
 
   chainTabOrder();
   ClassName->setFocus();
@@ -103,12 +105,6 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
   connect(ClearRoster, &QPushButton::clicked, this, &EditRoster::ClearRosterClick);
   connect(ExitButton, &QPushButton::clicked, this, &EditRoster::ExitButtonClick);
   birthdays::connectRowLabels(*this);
-}
-
-QPushButton* EditRoster::addButton(const QString& name, const QString& caption, QRectF twips) {
-  auto* button = new CommandButton(this, name, caption);
-  platform::place(button, twips.x(), twips.y(), twips.width(), twips.height());
-  return button;
 }
 
 // The caption sits on the frame's top line, so the rows placed just below it stay inside.

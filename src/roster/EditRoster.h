@@ -56,7 +56,6 @@ class EditRoster : public platform::Form {
   QLineEdit* StudentName(int slot) const { return m_nameBoxes.at(slot - 1); }
 
  private:
-  QPushButton* addButton(const QString& name, const QString& caption, QRectF twips);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRectF twips, double points,
                       QColor color);
   void addRosterRow(int slot);

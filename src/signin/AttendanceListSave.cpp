@@ -29,7 +29,7 @@ void SaveButtonClick(board::Attendance& board) {
   board.TXTFileName->setText(fileName);
 
   QDir(program.folder()).mkpath(kAttendanceListsFolder);
-  const bool saved = program.files().WriteValueLine(
+  const bool saved = program.files().WriteLines(
       kAttendanceListsFolder + u'/' + fileName,
       attendanceListLines(board.ClassName->text(), entries(*board.AbsentList),
                           entries(*board.PresentList)));

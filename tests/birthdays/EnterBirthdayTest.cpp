@@ -101,7 +101,9 @@ TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheFirstSlotWithTheName) {
       {"an empty day", {{6, "Eve"}}, "Eve", "May", "", "StudentBday6.txt", "May\r\n\r\n"},
       {"both boxes empty", {{6, "Eve"}}, "Eve", "", "", "StudentBday6.txt", "\r\n\r\n"},
       {"a trailing blank is kept", {{7, "Fay"}}, "Fay", "March ", "4", "StudentBday7.txt",
-       "\"March \"\r\n4\r\n"},
+       "March \r\n4\r\n"},
+      {"commas and quotes stand as typed", {{7, "Fay"}}, "Fay", "\"May\"", "4,", "StudentBday7.txt",
+       "\"May\"\r\n4,\r\n"},
   };
   for (const Case& c : cases) {
     BirthdayEntry fixture(c.roster);

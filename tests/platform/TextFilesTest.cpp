@@ -89,6 +89,12 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
   }
 }
 
+TEST(TextFiles, LinesForPeopleAndLineReadersAreWrittenAsTheyStand) {
+  TestProgram test;
+  ASSERT_TRUE(test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}));
+  EXPECT_EQ(test.readFile("list.txt"), QByteArray("Smith, John\r\n Ann \r\n\"Q\"\r\n\r\nZo\xEB\r\n"));
+}
+
 TEST(TextFiles, AWriteReplacesTheWholeFile) {
   TestProgram test;
   ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}));

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-namespace roster {
+namespace platform {
 
 // A command button whose caption wraps over as many lines as its face needs, so a long caption
 // such as "Go Back To Main Menu" fits a narrow button whole.
@@ -16,4 +16,4 @@ class CommandButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace roster
+}  // namespace platform

@@ -1,11 +1,9 @@
-#include "roster/CommandButton.h"
-
-#include "platform/Twips.h"
+#include "platform/CommandButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace roster {
+namespace platform {
 
 namespace {
 constexpr int kCaptionMargin = 4;  // pixels between the caption and the button's edge
@@ -14,7 +12,6 @@ constexpr int kCaptionMargin = 4;  // pixels between the caption and the button'
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent) {
   setObjectName(name);
-  setFont(platform::fontFromPoints(8.25, true));
   setAutoDefault(false);
 }
 
@@ -32,4 +29,4 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-}  // namespace roster
+}  // namespace platform
