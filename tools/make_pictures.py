@@ -627,8 +627,8 @@ def board():
     # faint stars in the top corners, clear of the date row (128..670 x 55..92)
     for x, y, r in [(30, 24, 7), (70, 44, 5), (110, 18, 4), (640, 20, 4), (680, 40, 5)]:
         star(p, x, y, r, "#ffffff")
-    # Title at the top; the legend button stands at the top right (704..775).
-    p.text(w / 2.0, 42, "Class Attendance", 36, "#ffffff", shadow="#061a44")
+    # Title in white capitals at the top; the legend button stands at the top right (704..775).
+    p.text(w / 2.0, 42, "CLASS ATTENDANCE", 36, "#ffffff", shadow="#061a44")
     # The request sits between the date pictures (bottom 92 px) and the
     # highest tag places (top 120 px).
     ask = "Please Drag Your Name To The Present Box"

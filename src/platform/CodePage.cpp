@@ -19,16 +19,21 @@ QString fromWindows1252(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
+bool isValidUtf8(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // The decoder reports an error only after it has actually produced the text.
+  const QString decoded = utf8.decode(bytes);
+  return !utf8.hasError();
+}
+
 }  // namespace
 
 QString decodeText(const QByteArray& bytes) {
   if (isPlainAscii(bytes)) {
     return QString::fromLatin1(bytes);
   }
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString asUtf8 = utf8.decode(bytes);
-  if (!utf8.hasError()) {
-    return asUtf8;
+  if (isValidUtf8(bytes)) {
+    return QString::fromUtf8(bytes);
   }
   return fromWindows1252(bytes);
 }
@@ -36,8 +41,10 @@ QString decodeText(const QByteArray& bytes) {
 QByteArray encodeText(const QString& text) {
   QStringEncoder encoder("windows-1252");
   const QByteArray encoded = encoder.encode(text);
-  // A character the code page cannot hold would come back changed: keep it by writing UTF-8.
-  if (!encoder.hasError() && fromWindows1252(encoded) == text) {
+  // UTF-8 is written when the code page cannot hold a character, and also when its bytes would
+  // happen to read as UTF-8 ("É’" is C9 92): either way the reader then gets the text back.
+  if (!encoder.hasError() && fromWindows1252(encoded) == text &&
+      (isPlainAscii(encoded) || !isValidUtf8(encoded))) {
     return encoded;
   }
   return text.toUtf8();

@@ -19,7 +19,9 @@ TEST(CodePage, ReadsValidUtf8AsUtf8AndEverythingElseAsWindows1252) {
 }
 
 TEST(CodePage, EveryTextSurvivesAWriteAndARead) {
-  for (const char* utf8 : {"", "Room 4", "Zoë", "Ørjan Åse", "Дима", "李", "€‚ƒ„", "naïve 😀"}) {
+  // The last three are Windows-1252 texts whose bytes would also be valid UTF-8.
+  for (const char* utf8 : {"", "Room 4", "Zoë", "Ørjan Åse", "Дима", "李", "€‚ƒ„", "naïve 😀",
+                           "JOSÉ’S CLASS", "Ms Ä« class", "Ã©"}) {
     const QString text = QString::fromUtf8(utf8);
     EXPECT_EQ(platform::decodeText(platform::encodeText(text)), text) << utf8;
   }
