@@ -2,53 +2,17 @@
 // the window, the opening from the roster files, and its first paint. The first opening of a
 // program also renders every picture once; later openings find them rendered.
 
+#include "FullClass.h"
 #include "board/Attendance.h"
-#include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/Program.h"
-#include "platform/RecordingLinks.h"
-#include "platform/RecordingSound.h"
-#include "platform/TextFiles.h"
-#include "roster/RosterFiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-void writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  QFile file(QDir(folder.path()).filePath(name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    qFatal("cannot write %s", qPrintable(name));
-  }
-}
-
-// A class of 30 in a folder of its own, and the services a test program has.
-struct FullClass {
-  FullClass() {
-    writeFile(folder, roster::kClassNameFile, "Room 12\r\n");
-    writeFile(folder, roster::kStudentCountFile, "30\r\n");
-    writeFile(folder, roster::kMessageSwitchFile, "ON\r\n");
-    for (int slot = 1; slot <= 30; ++slot) {
-      writeFile(folder, roster::studentNameFile(slot), "Student " + QByteArray::number(slot) + "\r\n");
-    }
-  }
-  std::unique_ptr<platform::Program> newProgram() {
-    return std::make_unique<platform::Program>(
-        std::make_unique<platform::TextFiles>(folder.path()), sound, links, clock);
-  }
-
-  QTemporaryDir folder;
-  platform::RecordingSound sound;
-  platform::RecordingLinks links;
-  platform::FixedClock clock;
-};
+using bench_support::FullClass;
 
 void openBoard(platform::Program& program) {
   auto* board = program.forms().show<board::Attendance>();

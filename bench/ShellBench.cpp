@@ -1,3 +1,4 @@
+#include "FullClass.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
@@ -10,22 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    qFatal("cannot write %s", qPrintable(path));
-  }
-}
+using bench_support::writeFile;
 
 // From an empty program to the main menu on screen: the program's start-up as a teacher sees it.
 void StartToMainMenu(benchmark::State& state) {
   QTemporaryDir folder;
-  writeFile(folder.filePath(roster::kStudentCountFile), "12\r\n");
+  writeFile(folder, roster::kStudentCountFile, "12\r\n");
   platform::RecordingSound sound;
   platform::RecordingLinks links;
   platform::FixedClock clock;
@@ -46,7 +41,7 @@ void ReadLastFieldOneMegabyte(benchmark::State& state) {
   while (bytes.size() < 1024 * 1024) {
     bytes += "Student name\r\n";
   }
-  writeFile(folder.filePath("big.txt"), bytes);
+  writeFile(folder, "big.txt", bytes);
   platform::TextFiles files(folder.path());
   for (auto _ : state) {
     QString value;

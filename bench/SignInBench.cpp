@@ -2,51 +2,25 @@
 // the pointer, and the drop in the Present Box that signs the student in and asks about bus
 // notes. The events go to the tag as the window system hands them over, one at a time.
 
+#include "FullClass.h"
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
-#include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/Program.h"
-#include "platform/RecordingLinks.h"
-#include "platform/RecordingSound.h"
-#include "platform/TextFiles.h"
 #include "platform/Twips.h"
-#include "roster/RosterFiles.h"
 #include "signin/Message2.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-void writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  QFile file(QDir(folder.path()).filePath(name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    qFatal("cannot write %s", qPrintable(name));
-  }
-}
-
-// A class of 30 with the bus-note question on, and a program over it.
-struct FullClass {
-  FullClass() {
-    writeFile(folder, roster::kClassNameFile, "Room 12\r\n");
-    writeFile(folder, roster::kStudentCountFile, "30\r\n");
-    writeFile(folder, roster::kMessageSwitchFile, "ON\r\n");
-    for (int slot = 1; slot <= 30; ++slot) {
-      writeFile(folder, roster::studentNameFile(slot), "Student " + QByteArray::number(slot) + "\r\n");
-    }
-    program = std::make_unique<platform::Program>(
-        std::make_unique<platform::TextFiles>(folder.path()), sound, links, clock);
-  }
-
+// A board over a class of 30, opened and closed as the teacher does it.
+struct SignInBoard {
   board::Attendance* openBoard() {
     auto* board = program->forms().show<board::Attendance>();
     QCoreApplication::processEvents();
@@ -59,11 +33,8 @@ struct FullClass {
     QCoreApplication::processEvents();
   }
 
-  QTemporaryDir folder;
-  platform::RecordingSound sound;
-  platform::RecordingLinks links;
-  platform::FixedClock clock;
-  std::unique_ptr<platform::Program> program;
+  bench_support::FullClass roster;
+  std::unique_ptr<platform::Program> program = roster.newProgram();
 };
 
 void send(QLabel* tag, QEvent::Type type, QPointF pixels, Qt::MouseButton button,
@@ -83,7 +54,7 @@ void drag(QLabel* tag, QPointF step, int moves) {
 }
 
 void BM_TagDrag200Moves(benchmark::State& state) {
-  FullClass roster;
+  SignInBoard roster;
   board::Attendance* board = roster.openBoard();
   QLabel* tag = board->TagLabel[1];
   // Out along the top of the board and back, never over the Present Box.
@@ -97,7 +68,7 @@ void BM_TagDrag200Moves(benchmark::State& state) {
 BENCHMARK(BM_TagDrag200Moves)->Unit(benchmark::kMicrosecond);
 
 void BM_SignIn(benchmark::State& state) {
-  FullClass roster;
+  SignInBoard roster;
   board::Attendance* board = roster.openBoard();
   int slot = 0;
   for (auto _ : state) {
