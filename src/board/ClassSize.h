@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "roster/StudentCountRule.h"
 
 namespace board {
 
-inline constexpr int kSlots = 30;
+inline constexpr int kSlots = roster::kMaxStudents;
 
-// The class size a count text names: exactly "0" to "30", compared as text with no trimming and
-// no reading as a number, so "05", " 5" and "31" name no class size at all.
-std::optional<int> classSizeOf(const QString& count);
+// The board reads the class size from the count file by the roster's own rule.
+using roster::classSizeOf;
 
 }  // namespace board

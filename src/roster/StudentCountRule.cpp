@@ -23,13 +23,21 @@ bool CountBoxKeeps(const QString& text) {
   return text.toInt() <= kMaxStudents;
 }
 
-std::optional<int> RowsShownFor(const QString& text) {
-  for (int rows = 1; rows <= kMaxStudents; ++rows) {
-    if (text == QString::number(rows)) {
-      return rows;
+std::optional<int> classSizeOf(const QString& count) {
+  for (int size = 0; size <= kMaxStudents; ++size) {
+    if (count == QString::number(size)) {
+      return size;
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> RowsShownFor(const QString& text) {
+  const std::optional<int> size = classSizeOf(text);
+  if (size == 0) {
+    return std::nullopt;
+  }
+  return size;
 }
 
 }  // namespace roster

@@ -14,6 +14,10 @@ constexpr int kMaxStudents = 30;
 // value of at most 30 ("00" to "30", a leading zero allowed). Any other text is emptied as a whole.
 bool CountBoxKeeps(const QString& text);
 
+// The class size a count text names: exactly "0" to "30", compared as text with no trimming and
+// no reading as a number, so "05", " 5" and "31" name no class size at all.
+std::optional<int> classSizeOf(const QString& count);
+
 // The number of rows a count text shows: K only for "1" to "30" written exactly so, with no
 // leading zero, sign or blank. Every other text ("", "0", "05", ...) leaves the rows alone.
 std::optional<int> RowsShownFor(const QString& text);
