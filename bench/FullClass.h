@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/RosterFiles.h"
+#include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Program.h"
 #include "platform/RecordingLinks.h"
 #include "platform/RecordingSound.h"
-#include "platform/TextFiles.h"
-#include "roster/RosterFiles.h"
 
 #include <QDir>
 #include <QFile>

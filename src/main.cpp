@@ -1,9 +1,9 @@
+#include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLinks.h"
 #include "platform/EffectSound.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
 #include "shell/mainmenu.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "birthdays/BirthdayCheck.h"
 
-#include "birthdays/BirthdayFile.h"
 #include "birthdays/HappyBirthday.h"
 #include "board/Attendance.h"
+#include "core/BirthdayFile.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
 

@@ -1,11 +1,11 @@
 #include "birthdays/EnterBirthday.h"
 
-#include "birthdays/BirthdayFile.h"
 #include "birthdays/RosterNames.h"
+#include "core/BirthdayFile.h"
+#include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "shell/BdayUpdate.h"
 #include "shell/SaveFailed.h"

@@ -1,10 +1,10 @@
 #include "birthdays/RosterNames.h"
 
+#include "core/RosterFiles.h"
+#include "core/TextFiles.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
 #include "roster/EditRoster.h"
-#include "roster/RosterFiles.h"
 
 #include <QLineEdit>
 

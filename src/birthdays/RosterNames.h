@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roster/StudentCountRule.h"
+#include "core/StudentCountRule.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "board/Attendance.h"
 
-#include "board/ClassSize.h"
-#include "board/ListPanel.h"
 #include "board/TagContainer.h"
+#include "core/ListPanel.h"
+#include "core/StudentCountRule.h"
 #include "layout/ListPanelToggle.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -105,7 +105,7 @@ Attendance::Attendance(platform::Program& program)
 
   dates = datedisplay::createDatePictures(this, pictures);
   createStateControls();
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     createNameTag(slot);
   }
   AbsentList = addListBox(this, "AbsentList", {15480, 120, 1215, 450});

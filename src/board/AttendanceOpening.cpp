@@ -2,18 +2,19 @@
 // clock before the class first sees it.
 
 #include "board/Attendance.h"
-#include "board/ClassSize.h"
-#include "board/DateCaptions.h"
-#include "board/ListPanel.h"
 #include "board/TagContainer.h"
+#include "core/DateCaptions.h"
+#include "core/ListPanel.h"
+#include "core/RosterFiles.h"
+#include "core/StudentCountRule.h"
+#include "core/TextFiles.h"
 #include "layout/ClassSizeVisibility.h"
 #include "layout/TagArrangement.h"
 #include "platform/Clock.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
-#include "roster/RosterFiles.h"
+#include "platform/StoreInto.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ void Attendance::GetDate() {
   // One reading of the clock, so the four captions always describe the same day, even when
   // the call runs across midnight.
   const datedisplay::DateCaptions today =
-      dateCaptionsFor(program().clock().today(), program().clock().locale());
+      datedisplay::dateCaptionsFor(program().clock().today(), program().clock().locale());
   WeekDay->setText(today.WeekDay);
   Yearlbl->setText(today.Yearlbl);
   DayNum->setText(today.DayNum);
@@ -88,12 +89,12 @@ datedisplay::DateCaptions Attendance::dateCaptions() const {
 }
 
 void Attendance::LoadClassName() {
-  program().files().ReadLastField(roster::kClassNameFile, ClassName);
+  program().files().ReadLastField(roster::kClassNameFile, platform::storeInto(ClassName));
 }
 
 void Attendance::CheckStudentNum() {
-  program().files().ReadLastField(roster::kStudentCountFile, StudentNum);
-  const std::optional<int> size = classSizeOf(StudentNum->text());
+  program().files().ReadLastField(roster::kStudentCountFile, platform::storeInto(StudentNum));
+  const std::optional<int> size = roster::classSizeOf(StudentNum->text());
   if (!size) {
     return;
   }
@@ -104,35 +105,35 @@ void Attendance::CheckStudentNum() {
   for (int slot = 1; slot <= *size; ++slot) {
     LoadStudentName(slot);
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     Container[slot]->setVisible(slot <= *size);
   }
 }
 
 void Attendance::LoadStudentName(int slot) {
-  program().files().ReadLastField(roster::studentNameFile(slot), TagLabel[slot]);
+  program().files().ReadLastField(roster::studentNameFile(slot), platform::storeInto(TagLabel[slot]));
 }
 
 void Attendance::LinkNames() {
   // Every Slot, whatever the class size: a Slot beyond it passes on its design caption.
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     listLabel(slot)->setText(TagLabel[slot]->text());
   }
 }
 
 void Attendance::NotSignedIn() {
-  const int size = classSizeOf(StudentNum->text()).value_or(0);
+  const int size = roster::classSizeOf(StudentNum->text()).value_or(0);
   for (int slot = 1; slot <= size; ++slot) {
     AbsentList->addItem(TagLabel[slot]->text());
   }
 }
 
 void Attendance::LoadMsgStatus() {
-  program().files().ReadLastField(roster::kMessageSwitchFile, MsgStatusLBL);
+  program().files().ReadLastField(roster::kMessageSwitchFile, platform::storeInto(MsgStatusLBL));
 }
 
 void Attendance::ResetHereorNot() {
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     yes[slot]->hide();
   }
   for (const ListRow& row : kListRows) {

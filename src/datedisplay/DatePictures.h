@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DateCaptions.h"
+
 #include <QString>
 
 #include <array>
@@ -22,14 +24,6 @@ struct DatePictures {
   std::array<platform::Picture*, 12> FrenchMonths{};   // FrenchMonths(0) ... FrenchMonths(11)
   std::array<platform::Picture*, 31> days{};           // day1, day2, Day3 ... Day31
   std::array<platform::Picture*, 22> years{};          // twoeleven, twotwelve, two13 ... two32
-};
-
-// The four hidden date captions of the board, as GetDate leaves them.
-struct DateCaptions {
-  QString WeekDay;
-  QString MonthNames;
-  QString DayNum;
-  QString Yearlbl;
 };
 
 // Creates the 91 date pictures on the board at their places, each named as its control.

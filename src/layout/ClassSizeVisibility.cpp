@@ -1,7 +1,7 @@
 #include "layout/ClassSizeVisibility.h"
 
 #include "board/Attendance.h"
-#include "board/ClassSize.h"
+#include "core/StudentCountRule.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "platform/Program.h"
@@ -13,28 +13,28 @@
 
 namespace layout {
 
-using board::kSlots;
+using roster::kMaxStudents;
 
 void HideEmptyBoxes(board::Attendance& board) {
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.TagLabel[slot]->hide();
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.listLabel(slot)->hide();
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.no[slot]->hide();
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.yes[slot]->hide();
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.TagPicture[slot]->hide();
   }
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
     board.NameBack[slot - 1]->hide();
   }
-  for (int classSize = 0; classSize <= kSlots; ++classSize) {
+  for (int classSize = 0; classSize <= kMaxStudents; ++classSize) {
     IfNumberofStudentsAreInClass(board, classSize);
   }
 }

@@ -1,7 +1,7 @@
 #include "layout/ListPanelToggle.h"
 
 #include "board/Attendance.h"
-#include "board/ClassSize.h"
+#include "core/StudentCountRule.h"
 #include "platform/PictureButton.h"
 
 #include <QLineEdit>
@@ -26,7 +26,7 @@ void ShowButtonClick(board::Attendance& board) {
   board.HideButton->show();
   board.ShowButton->hide();
   // A class of 0, or a count that is no class size, keeps whatever width the board has.
-  const int classSize = board::classSizeOf(board.StudentNum->text()).value_or(0);
+  const int classSize = roster::classSizeOf(board.StudentNum->text()).value_or(0);
   if (classSize >= 1) {
     board.setOuterWidthTwips(classSize <= kLargestOneColumnClass ? kFirstColumnWidth
                                                                  : kBothColumnsWidth);

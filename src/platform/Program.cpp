@@ -1,7 +1,7 @@
 #include "platform/Program.h"
 
+#include "core/TextFiles.h"
 #include "platform/Forms.h"
-#include "platform/TextFiles.h"
 
 namespace platform {
 

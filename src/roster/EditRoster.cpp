@@ -1,14 +1,15 @@
 #include "roster/EditRoster.h"
 
 #include "birthdays/RowLabels.h"
+#include "core/RosterFiles.h"
+#include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
+#include "platform/StoreInto.h"
 #include "platform/Twips.h"
-#include "roster/RosterFiles.h"
 #include "shell/SaveFailed.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
@@ -161,17 +162,17 @@ void EditRoster::load() {
 }
 
 void EditRoster::LoadClassName() {
-  program().files().ReadLastField(kClassNameFile, ClassName);
+  program().files().ReadLastField(kClassNameFile, platform::storeInto(ClassName));
 }
 
 // Every field of the count file passes through the box, so the count rule runs for each one.
 void EditRoster::LoadClassNumber() {
-  program().files().ReadLastField(kStudentCountFile, StudentNum);
+  program().files().ReadLastField(kStudentCountFile, platform::storeInto(StudentNum));
   CheckNumber();
 }
 
 void EditRoster::LoadStudentName(int slot) {
-  program().files().ReadLastField(studentNameFile(slot), StudentName(slot));
+  program().files().ReadLastField(studentNameFile(slot), platform::storeInto(StudentName(slot)));
 }
 
 // Runs on every change of the count box, typed or set by the program. Emptying a rejected text
@@ -209,7 +210,7 @@ void EditRoster::CheckNumber() {
 // The switch is offered only for a stored "ON" or "OFF"; anything else leaves it without a value
 // and the label shows what was read.
 void EditRoster::LoadMsgStatus() {
-  program().files().ReadLastField(kMessageSwitchFile, MsgStatusLBL);
+  program().files().ReadLastField(kMessageSwitchFile, platform::storeInto(MsgStatusLBL));
   if (MsgStatusLBL->text() == QLatin1String("ON")) {
     showSwitchOn();
   }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/StudentCountRule.h"
 #include "platform/Form.h"
-#include "roster/StudentCountRule.h"
 
 #include <QColor>
 #include <QRectF>

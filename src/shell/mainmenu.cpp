@@ -2,14 +2,15 @@
 
 #include "birthdays/HappyBirthday.h"
 #include "board/Attendance.h"
+#include "core/RosterFiles.h"
+#include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
-#include "platform/TextFiles.h"
+#include "platform/StoreInto.h"
 #include "roster/EditRoster.h"
-#include "roster/RosterFiles.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 
@@ -58,7 +59,7 @@ void mainmenu::load() {
 }
 
 void mainmenu::LoadClassNum() {
-  program().files().ReadLastField(roster::kStudentCountFile, StudentNum);
+  program().files().ReadLastField(roster::kStudentCountFile, platform::storeInto(StudentNum));
 }
 
 void mainmenu::FormGraphics() {

@@ -1,14 +1,14 @@
 #include "signin/AttendanceListSave.h"
 
 #include "board/Attendance.h"
-#include "board/DateCaptions.h"
+#include "core/AttendanceListFile.h"
+#include "core/DateCaptions.h"
+#include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
-#include "platform/TextFiles.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/SaveFailed.h"
-#include "signin/AttendanceListFile.h"
 #include "signin/BoardLists.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ void SaveButtonClick(board::Attendance& board) {
   // birthday that signs in just after the save still finds its month.
   const QDate today = program.clock().today();
   const QString month = MonthPrepForSave(
-      board::dateCaptionsFor(today, program.clock().locale()).MonthNames);
+      datedisplay::dateCaptionsFor(today, program.clock().locale()).MonthNames);
   const QString fileName =
       attendanceListFileName(board.ClassName->text(), month, today.day(), today.year());
   board.TXTFileName->setText(fileName);

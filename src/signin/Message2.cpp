@@ -1,6 +1,7 @@
 #include "signin/Message2.h"
 
 #include "board/Attendance.h"
+#include "core/NoteMarks.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
@@ -8,7 +9,6 @@
 #include "platform/Program.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
-#include "signin/NoteMarks.h"
 #include "signin/Result.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "signin/TagDrag.h"
 
 #include "board/Attendance.h"
-#include "board/ClassSize.h"
 #include "board/TagContainer.h"
+#include "core/StudentCountRule.h"
 #include "platform/Twips.h"
 #include "signin/SignIn.h"
 
@@ -38,13 +38,13 @@ bool insideSignInZone(float left, float top) {
 qint16 grabValue(float twips) { return static_cast<qint16>(std::nearbyint(twips)); }
 
 TagDrag::TagDrag(board::Attendance& board) : QObject(&board), m_board(board) {
-  for (int slot = 1; slot <= board::kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     board.TagLabel[slot]->installEventFilter(this);
   }
 }
 
 int TagDrag::slotOf(const QObject* label) const {
-  for (int slot = 1; slot <= board::kSlots; ++slot) {
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
     if (m_board.TagLabel[slot] == label) {
       return slot;
     }

@@ -2,8 +2,8 @@
 
 #include "birthdays/HappyBirthday.h"
 #include "board/Attendance.h"
+#include "core/RosterFiles.h"
 #include "platform/PictureButton.h"
-#include "roster/RosterFiles.h"
 #include "signin/BoardLists.h"
 #include "signin/Message2.h"
 #include "signin/SignIn.h"

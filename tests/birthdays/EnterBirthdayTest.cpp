@@ -1,7 +1,7 @@
 #include "birthdays/EnterBirthday.h"
 
-#include "platform/FieldReader.h"
-#include "roster/RosterFiles.h"
+#include "core/FieldReader.h"
+#include "core/RosterFiles.h"
 #include "shell/BdayUpdate.h"
 #include "shell/SaveFailed.h"
 #include "support/TestProgram.h"

@@ -1,8 +1,8 @@
 #include "birthdays/HappyBirthday.h"
 
+#include "core/RosterFiles.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
-#include "roster/RosterFiles.h"
 #include "shell/mainmenu.h"
 #include "support/TestProgram.h"
 

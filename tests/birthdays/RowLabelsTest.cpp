@@ -1,8 +1,8 @@
 #include "birthdays/EnterBirthday.h"
 
-#include "platform/FieldReader.h"
+#include "core/FieldReader.h"
+#include "core/RosterFiles.h"
 #include "roster/EditRoster.h"
-#include "roster/RosterFiles.h"
 #include "shell/BdayUpdate.h"
 #include "shell/NoName.h"
 #include "shell/SaveFailed.h"

@@ -1,6 +1,6 @@
 #include "board/TestRoster.h"
 
-#include "roster/RosterFiles.h"
+#include "core/RosterFiles.h"
 
 #include <QStringList>
 

@@ -1,7 +1,6 @@
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
 #include "board/TestRoster.h"
-#include "layout/TagLayout.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
@@ -14,21 +13,6 @@ namespace {
 using board::Attendance;
 using testing_support::TestProgram;
 using testing_support::writeRoster;
-
-TEST(TagLayout, GivesEveryTagOfAClassExactlyOnePlaceAndNoneBeyondIt) {
-  for (int classSize = 0; classSize <= 31; ++classSize) {
-    for (int tag = 1; tag <= 30; ++tag) {
-      int rows = 0;
-      for (const layout::TagPlace& place : layout::tagLayout()) {
-        rows += place.tag == tag && place.firstClassSize <= classSize &&
-                classSize <= place.lastClassSize;
-      }
-      const bool inClass = classSize <= 30 && tag <= classSize;
-      EXPECT_EQ(rows, inClass ? 1 : 0) << "class " << classSize << ", tag " << tag;
-      EXPECT_EQ(layout::tagPlace(classSize, tag).has_value(), inClass);
-    }
-  }
-}
 
 // The whole board for every class size: what a student can reach and what no tag may cover.
 TEST(TagLayout, EveryClassSizeLeavesEachTagInViewApartAndOutOfTheWay) {

@@ -1,5 +1,6 @@
-#include "platform/TextFiles.h"
+#include "core/TextFiles.h"
 
+#include "platform/StoreInto.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ TEST(TextFiles, StoresEveryFieldInTurnAndLeavesTheTargetAloneForNoValue) {
   QLineEdit box;
   box.setText("kept");
   test.writeFile("empty.txt", "");
-  test.files().ReadLastField("empty.txt", &box);
-  test.files().ReadLastField("missing.txt", &box);
+  test.files().ReadLastField("empty.txt", platform::storeInto(&box));
+  test.files().ReadLastField("missing.txt", platform::storeInto(&box));
   EXPECT_EQ(box.text(), "kept");
 }
 
@@ -84,7 +85,7 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
     ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}));
     QLineEdit box;
     box.setText("before");
-    test.files().ReadLastField("Student1.txt", &box);
+    test.files().ReadLastField("Student1.txt", platform::storeInto(&box));
     EXPECT_EQ(box.text(), value) << utf8;
   }
 }

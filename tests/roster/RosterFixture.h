@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/RosterFiles.h"
 #include "roster/EditRoster.h"
-#include "roster/RosterFiles.h"
 #include "support/TestProgram.h"
 
 #include <QByteArray>

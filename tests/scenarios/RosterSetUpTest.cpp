@@ -1,7 +1,7 @@
+#include "core/RosterFiles.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
 #include "roster/EditRoster.h"
-#include "roster/RosterFiles.h"
 #include "shell/FirstTime.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"

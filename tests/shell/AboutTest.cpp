@@ -1,8 +1,8 @@
-#include "roster/RosterFiles.h"
+#include "core/RosterFiles.h"
+#include "platform/PictureButton.h"
 #include "shell/About.h"
 #include "shell/AboutLinks.h"
 #include "shell/mainmenu.h"
-#include "platform/PictureButton.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "roster/RosterFiles.h"
+#include "core/RosterFiles.h"
+#include "platform/PictureButton.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/BdayUpdate.h"
 #include "shell/FirstTime.h"
@@ -7,7 +8,6 @@
 #include "shell/SaveFailed.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
-#include "platform/PictureButton.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "core/RosterFiles.h"
 #include "platform/PictureButton.h"
-#include "roster/RosterFiles.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 #include "shell/Legend.h"

@@ -2,7 +2,7 @@
 #include "platform/PictureButton.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/SaveFailed.h"
-#include "signin/QtPrinting.h"
+#include "support/QtPrinting.h"
 #include "signin/SignInBoard.h"
 
 #include <gtest/gtest.h>

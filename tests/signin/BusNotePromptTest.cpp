@@ -7,7 +7,7 @@
 #include "shell/mainmenu.h"
 #include "signin/Message.h"
 #include "signin/Message2.h"
-#include "signin/QtPrinting.h"
+#include "support/QtPrinting.h"
 #include "signin/Result.h"
 #include "signin/SignInBoard.h"
 

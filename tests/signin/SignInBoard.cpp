@@ -2,8 +2,8 @@
 
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
+#include "core/RosterFiles.h"
 #include "platform/Twips.h"
-#include "roster/RosterFiles.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "board/TagContainer.h"
 #include "platform/Picture.h"
 #include "signin/BoardLists.h"
-#include "signin/QtPrinting.h"
+#include "support/QtPrinting.h"
 #include "signin/SignInBoard.h"
 #include "signin/TagDrag.h"
 

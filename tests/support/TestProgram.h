@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
 #include "platform/RecordingLinks.h"
 #include "platform/RecordingSound.h"
-#include "platform/TextFiles.h"
 
 #include <QByteArray>
 #include <QSet>

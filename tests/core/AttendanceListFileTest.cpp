@@ -1,5 +1,5 @@
-#include "signin/AttendanceListFile.h"
-#include "signin/QtPrinting.h"
+#include "core/AttendanceListFile.h"
+#include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

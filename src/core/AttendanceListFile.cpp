@@ -1,4 +1,4 @@
-#include "signin/AttendanceListFile.h"
+#include "core/AttendanceListFile.h"
 
 #include <array>
 

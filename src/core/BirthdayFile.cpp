@@ -1,7 +1,7 @@
-#include "birthdays/BirthdayFile.h"
+#include "core/BirthdayFile.h"
 
-#include "platform/FieldReader.h"
-#include "platform/TextFiles.h"
+#include "core/FieldReader.h"
+#include "core/TextFiles.h"
 
 namespace birthdays {
 

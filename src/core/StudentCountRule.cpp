@@ -1,4 +1,4 @@
-#include "roster/StudentCountRule.h"
+#include "core/StudentCountRule.h"
 
 namespace roster {
 

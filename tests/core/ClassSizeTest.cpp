@@ -1,4 +1,4 @@
-#include "board/ClassSize.h"
+#include "core/StudentCountRule.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ void PrintTo(const Count& count, std::ostream* out) {
 class ClassSizeOf : public ::testing::TestWithParam<Count> {};
 
 TEST_P(ClassSizeOf, NamesAClassOnlyForExactlyTheTextsZeroToThirty) {
-  EXPECT_EQ(board::classSizeOf(GetParam().text), GetParam().size);
+  EXPECT_EQ(roster::classSizeOf(GetParam().text), GetParam().size);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
-#include "signin/NoteMarks.h"
+#include "core/NoteMarks.h"
 
-#include "board/ListPanel.h"
+#include "core/ListPanel.h"
 
 #include <QtGlobal>
 

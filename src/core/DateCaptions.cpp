@@ -1,9 +1,9 @@
-#include "board/DateCaptions.h"
+#include "core/DateCaptions.h"
 
-namespace board {
+namespace datedisplay {
 
-datedisplay::DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
-  datedisplay::DateCaptions captions;
+DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
+  DateCaptions captions;
   captions.WeekDay = locale.dayName(today.dayOfWeek(), QLocale::LongFormat);
   // The month's name on its own, not the form some languages use inside a date.
   captions.MonthNames = locale.standaloneMonthName(today.month(), QLocale::LongFormat);
@@ -12,4 +12,4 @@ datedisplay::DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
   return captions;
 }
 
-}  // namespace board
+}  // namespace datedisplay

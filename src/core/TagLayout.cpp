@@ -1,4 +1,4 @@
-#include "layout/TagLayout.h"
+#include "core/TagLayout.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "signin/ListMove.h"
-#include "signin/QtPrinting.h"
+#include "core/ListMove.h"
+#include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "roster/StudentCountRule.h"
+#include "core/StudentCountRule.h"
 
 #include <gtest/gtest.h>
 

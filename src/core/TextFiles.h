@@ -5,9 +5,6 @@
 
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-
 namespace platform {
 
 // The program's two file rules over the program folder. A name is relative to the folder
@@ -24,8 +21,6 @@ class TextFiles {
   // target's change handler runs per field and the last field is the value that stays. A missing,
   // unreadable or empty file stores nothing: the target keeps its text.
   void ReadLastField(const QString& name, const std::function<void(const QString&)>& store) const;
-  void ReadLastField(const QString& name, QLineEdit* box) const;
-  void ReadLastField(const QString& name, QLabel* label) const;
 
   // The whole text of the file, for a reader that takes lines; a missing or unreadable file
   // reads as empty.

@@ -1,4 +1,4 @@
-#include "signin/ListMove.h"
+#include "core/ListMove.h"
 
 namespace signin {
 

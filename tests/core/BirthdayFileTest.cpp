@@ -1,6 +1,6 @@
-#include "birthdays/BirthdayFile.h"
+#include "core/BirthdayFile.h"
 
-#include "platform/CodePage.h"
+#include "core/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FieldReader.h"
+#include "core/FieldReader.h"
 
 namespace platform {
 

@@ -1,12 +1,10 @@
-#include "platform/TextFiles.h"
+#include "core/TextFiles.h"
 
-#include "platform/CodePage.h"
-#include "platform/FieldReader.h"
+#include "core/CodePage.h"
+#include "core/FieldReader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSaveFile>
 
 namespace platform {
@@ -32,14 +30,6 @@ void TextFiles::ReadLastField(const QString& name,
   for (const QString& field : readFields(readText(name))) {
     store(field);
   }
-}
-
-void TextFiles::ReadLastField(const QString& name, QLineEdit* box) const {
-  ReadLastField(name, [box](const QString& field) { box->setText(field); });
-}
-
-void TextFiles::ReadLastField(const QString& name, QLabel* label) const {
-  ReadLastField(name, [label](const QString& field) { label->setText(field); });
 }
 
 bool TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
