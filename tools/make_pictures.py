@@ -539,9 +539,13 @@ def notices():
 
 
 # ---------------------------------------------------------------------------
-# Marks: simple squares that read the same at any size.
+# Marks: simple squares that read the same at any size. The board's three
+# marks also carry a sign of their own, drawn as paths, so that a child who
+# cannot tell red from green tells them apart: a cross for absent, a tick for
+# present and a note page for a bus note. Each sign is white with a dark rim,
+# so it stands out on its colour, in grey and for red-green colour blindness.
 
-def mark(name, w, h, colour_fill, colour_border, highlight=True):
+def mark(name, w, h, colour_fill, colour_border, highlight=True, sign=None):
     p = Picture(name, w, h)
     sw = max(1.0, min(w, h) * 0.06)
     r = min(w, h) * 0.14
@@ -549,14 +553,55 @@ def mark(name, w, h, colour_fill, colour_border, highlight=True):
     if highlight:
         p.rect(sw + 2, sw + 2, w - 2 * sw - 4, (h - 2 * sw) * 0.35, "#ffffff",
                rx=r * 0.6, opacity=0.3)
+    if sign:
+        sign(p, colour_border)
     return p
+
+
+def rimmed(p, d, rim, width):
+    """A white stroke along `d` on a wider stroke of `rim`."""
+    p.path(d, stroke=rim, sw=width + 2.6)
+    p.path(d, stroke="#ffffff", sw=width)
+
+
+def cross_sign(p, rim):
+    cx, cy = p.width / 2.0, p.height / 2.0
+    a = min(p.width, p.height) * 0.23
+    rimmed(p, "M%s,%s L%s,%s M%s,%s L%s,%s"
+           % (num(cx - a), num(cy - a), num(cx + a), num(cy + a),
+              num(cx + a), num(cy - a), num(cx - a), num(cy + a)), rim, 4.2)
+
+
+def tick_sign(p, rim):
+    s = min(p.width, p.height) * 0.66
+    cx, cy = p.width / 2.0, p.height / 2.0 + s * 0.03
+    rimmed(p, "M%s,%s L%s,%s L%s,%s"
+           % (num(cx - s * 0.45), num(cy), num(cx - s * 0.12), num(cy + s * 0.32),
+              num(cx + s * 0.48), num(cy - s * 0.38)), rim, 4.2)
+
+
+def note_sign(p, rim):
+    """A white sheet with a folded corner and three lines of writing."""
+    sh = min(p.width, p.height) * 0.62
+    sw_ = sh * 0.78
+    x0, y0 = p.width / 2.0 - sw_ / 2.0, p.height / 2.0 - sh / 2.0
+    x1, y1 = x0 + sw_, y0 + sh
+    fold = sw_ * 0.32
+    p.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)],
+              "#ffffff", stroke=rim, sw=1.4)
+    p.polygon([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)],
+              "#f3dc8c", stroke=rim, sw=1.1)
+    for i, right in enumerate([x1 - 2.6, x1 - 2.6, x1 - 5.6]):
+        y = y0 + sh * (0.42 + 0.2 * i)
+        p.path("M%s,%s L%s,%s" % (num(x0 + 2.6), num(y), num(right), num(y)),
+               stroke=rim, sw=1.4)
 
 
 def marks():
     w, h = px(510), px(465)
-    return [mark("mark-absent", w, h, "#e02b2b", "#8a1414"),
-            mark("mark-present", w, h, "#23a83e", "#0f5e20"),
-            mark("mark-note", w, h, "#ffd21f", "#a67c00")]
+    return [mark("mark-absent", w, h, "#e02b2b", "#8a1414", sign=cross_sign),
+            mark("mark-present", w, h, "#23a83e", "#0f5e20", sign=tick_sign),
+            mark("mark-note", w, h, "#ffd21f", "#a67c00", sign=note_sign)]
 
 
 # ---------------------------------------------------------------------------
