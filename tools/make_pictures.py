@@ -401,8 +401,9 @@ def main_menu():
     name_right = w / 2.0 - 30 + text_width("Kestrova", 76) / 2.0
     p.text(name_right + 10, 100, "1.0", 30, "#ffcf3f", anchor="start", shadow="#0b2456")
     p.text(w / 2.0, 214, "Choose Your Activity.", 32, NAVY)
-    # a light panel that gathers the four buttons (placed at 240..566, 256..548)
-    p.rect(214, 238, 354, 330, "#ffffff", rx=18, stroke="#b9d0ee", sw=2, opacity=0.9)
+    # a light panel that gathers the four buttons (placed at 240..566, 256..548),
+    # with the same room on their left as on their right
+    p.rect(221, 238, 364, 330, "#ffffff", rx=18, stroke="#b9d0ee", sw=2, opacity=0.9)
     confetti(p, [(60, 260, 9), (140, 330, 7), (80, 420, 8), (170, 480, 10),
                  (60, 540, 7), (120, 200, 6), (640, 250, 8), (720, 320, 9),
                  (650, 400, 7), (730, 470, 10), (640, 540, 8), (700, 200, 6)])
