@@ -756,29 +756,40 @@ def board():
 QUESTION = "Do you have any bus notes today?"
 
 
-def green_question_page(p, question_top, question_bottom):
+def green_question_page(p, question_top, question_bottom, strip=("#1f8a3a", "#16702e", "#0f5a23"),
+                        size=22, margin=12, descenders=False):
     """Pale green at the top, where a student's name stands in blue; the
-    question crosses the middle on a deep green strip."""
+    question crosses the middle on a deep green strip (`strip` gives its top
+    and bottom colours and its rims). The question is fitted to the width
+    less `margin` on each side; with `descenders` its letters, tails
+    included, are centred in the strip, so none reaches past it."""
     w, h = p.width, p.height
+    top_colour, bottom_colour, rim = strip
     # light below the strip too, so the green Yes button stands out on it
     p.rect(0, 0, w, h, p.linear([(0, "#e6fae8"), (question_top / float(h), "#a6e3ae"),
                                  (question_bottom / float(h), "#7fd18c"), (1, "#d4f4d8")],
                                 0, 0, 0, h))
     p.rect(0, question_top, w, question_bottom - question_top,
-           p.linear([(0, "#1f8a3a"), (1, "#16702e")], 0, question_top, 0, question_bottom))
-    p.rect(0, question_top, w, 2, "#0f5a23")
-    p.rect(0, question_bottom - 2, w, 2, "#0f5a23")
-    size = fit_size([QUESTION], w - 24, 22)
-    p.text(w / 2.0, baselines(1, size, question_top, question_bottom)[0], QUESTION, size,
+           p.linear([(0, top_colour), (1, bottom_colour)], 0, question_top, 0, question_bottom))
+    p.rect(0, question_top, w, 2, rim)
+    p.rect(0, question_bottom - 2, w, 2, rim)
+    size = fit_size([QUESTION], w - 2 * margin, size)
+    bottom = question_bottom - (DESCENT * size if descenders else 0)
+    p.text(w / 2.0, baselines(1, size, question_top, bottom)[0], QUESTION, size,
            "#ffffff", shadow="#0a3d17")
 
 
 def messages():
     pics = []
     bw, bh = px(2325), px(900)
-    # Message2: name label at 8..81 px, buttons from 112 px down.
+    # Message2: name label at 8..81 px, buttons from 112 px down. The question
+    # is the one thing the child must read: as large as the width allows, white
+    # on a green dark enough to give it more contrast than the blue name has.
+    # The strip runs on under the tops of the buttons, so the tails of its
+    # letters end above them.
     p = Picture("Message2-background", px(7725), px(2670))
-    green_question_page(p, 82, 110)
+    green_question_page(p, 82, 114, strip=("#11602a", "#0d5220", "#083a16"),
+                        size=30, margin=8, descenders=True)
     pics.append(p)
     pics.append(button_picture("Message2-YesButton", bw, bh, "green", ["Yes"], size=30))
     pics.append(button_picture("Message2-NoButton", bw, bh, "red", ["No"], size=30))
