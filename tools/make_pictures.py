@@ -583,17 +583,17 @@ def tick_sign(p, rim):
 
 def note_sign(p, rim):
     """A white sheet with a folded corner and three lines of writing."""
-    sh = min(p.width, p.height) * 0.62
-    sw_ = sh * 0.78
-    x0, y0 = p.width / 2.0 - sw_ / 2.0, p.height / 2.0 - sh / 2.0
-    x1, y1 = x0 + sw_, y0 + sh
-    fold = sw_ * 0.32
+    height = min(p.width, p.height) * 0.62
+    width = height * 0.78
+    x0, y0 = p.width / 2.0 - width / 2.0, p.height / 2.0 - height / 2.0
+    x1, y1 = x0 + width, y0 + height
+    fold = width * 0.32
     p.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)],
               "#ffffff", stroke=rim, sw=1.4)
     p.polygon([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)],
               "#f3dc8c", stroke=rim, sw=1.1)
     for i, right in enumerate([x1 - 2.6, x1 - 2.6, x1 - 5.6]):
-        y = y0 + sh * (0.42 + 0.2 * i)
+        y = y0 + height * (0.42 + 0.2 * i)
         p.path("M%s,%s L%s,%s" % (num(x0 + 2.6), num(y), num(right), num(y)),
                stroke=rim, sw=1.4)
 
@@ -756,8 +756,9 @@ def board():
 QUESTION = "Do you have any bus notes today?"
 
 
-def green_question_page(p, question_top, question_bottom, strip=("#1f8a3a", "#16702e", "#0f5a23"),
-                        size=22, margin=12, descenders=False):
+def green_question_page(p, question_top, question_bottom,
+                        strip=("#1f8a3a", "#16702e", "#0f5a23"), size=22, margin=12,
+                        descenders=False):
     """Pale green at the top, where a student's name stands in blue; the
     question crosses the middle on a deep green strip (`strip` gives its top
     and bottom colours and its rims). The question is fitted to the width
