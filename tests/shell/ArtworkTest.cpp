@@ -64,7 +64,8 @@ TEST(Artwork, TheMainMenuPanelIsCentredOnItsButtons) {
   }
   const int roomLeft = take.left() - left;
   const int roomRight = right - take.right();
-  EXPECT_LE(std::abs(roomLeft - roomRight), 1) << roomLeft << " px left, " << roomRight << " px right";
+  EXPECT_LE(std::abs(roomLeft - roomRight), 1)
+      << roomLeft << " px left, " << roomRight << " px right";
   EXPECT_GE(std::min(roomLeft, roomRight), 10);
 }
 
