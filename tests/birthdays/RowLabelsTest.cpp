@@ -47,6 +47,24 @@ class OpenEditor {
 
   EnterBirthday* entry() { return test.forms().find<EnterBirthday>(); }
 
+  // Opens the birthday entry from row `slot`'s label and types June 9 into it.
+  EnterBirthday* typeJune9From(int slot) {
+    click(editor->S(slot));
+    EnterBirthday* opened = entry();
+    if (opened != nullptr) {
+      QTest::keyClicks(opened->BDMonth, "June");
+      QTest::keyClicks(opened->BDDay, "9");
+    }
+    return opened;
+  }
+
+  // Lets what happened meanwhile settle, then clicks Save Birthday.
+  static void save(EnterBirthday* opened) {
+    settle();
+    click(opened->SaveButton);
+    settle();
+  }
+
   QStringList birthdayFiles() const {
     return QDir(test.folder()).entryList({"StudentBday*"}, QDir::Files, QDir::Name);
   }
@@ -150,14 +168,10 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
   for (const Case& c : cases) {
     OpenEditor fixture({{4, "Dora"}});
     fixture.retype(4, "Dan");
-    click(fixture.editor->S(4));
-    EnterBirthday* entry = fixture.entry();
-    QTest::keyClicks(entry->BDMonth, "June");
-    QTest::keyClicks(entry->BDDay, "9");
+    EnterBirthday* entry = fixture.typeJune9From(4);
+    ASSERT_NE(entry, nullptr) << c.what;
     c.meanwhile(fixture);
-    settle();
-    click(entry->SaveButton);
-    settle();
+    OpenEditor::save(entry);
     if (c.file != nullptr) {
       EXPECT_EQ(fixture.birthdayFiles(), QStringList{c.file}) << c.what;
       EXPECT_EQ(fixture.test.readFile(c.file), "June\r\n9\r\n") << c.what;
@@ -198,15 +212,10 @@ TEST(EntryAndEditor, SaveWritesTheBirthdayOfTheRowTheEntryWasOpenedFrom) {
   for (const Case& c : cases) {
     OpenEditor fixture({{1, "Ana"}, {2, "Bea"}, {3, "Ana"}});
     fixture.test.writeFile("StudentBday1.txt", "September\r\n24\r\n");
-    click(fixture.editor->S(3));
-    EnterBirthday* entry = fixture.entry();
+    EnterBirthday* entry = fixture.typeJune9From(3);
     ASSERT_NE(entry, nullptr) << c.what;
-    QTest::keyClicks(entry->BDMonth, "June");
-    QTest::keyClicks(entry->BDDay, "9");
     c.meanwhile(fixture);
-    settle();
-    click(entry->SaveButton);
-    settle();
+    OpenEditor::save(entry);
     EXPECT_EQ(fixture.entry(), nullptr) << c.what;
     EXPECT_NE(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
     EXPECT_EQ(fixture.test.readFile(QString("StudentBday%1.txt").arg(c.savedFor)), "June\r\n9\r\n")
