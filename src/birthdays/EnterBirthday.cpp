@@ -69,8 +69,13 @@ void EnterBirthday::load() {
   platform::setFontPoints(StudentNameLBL, 12, true);
 }
 
+void EnterBirthday::setStudent(int slot, const QString& name) {
+  m_slot = slot;
+  StudentNameLBL->setText(name);
+}
+
 void EnterBirthday::SaveButtonClick() {
-  const int slot = firstSlotNamed(StudentNameLBL->text(), rosterNames(program()));
+  const int slot = slotForBirthday(StudentNameLBL->text(), m_slot, rosterNames(program()));
   if (slot == 0) {
     // The name was changed or removed in the roster since the entry was opened: nothing can be
     // saved, so the teacher keeps what was typed and may pick the student's row again.

@@ -73,7 +73,7 @@ void RowLabelClick(roster::EditRoster& editor, int slot) {
     return;
   }
   // Shown first, so that a window created now has run its load step before the name goes in.
-  forms.show<EnterBirthday>()->StudentNameLBL->setText(name);
+  forms.show<EnterBirthday>()->setStudent(slot, name);
 }
 
 }  // namespace birthdays

@@ -14,6 +14,7 @@
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,9 +207,14 @@ void EditRoster::CheckNumber() {
   }
 }
 
-// The switch is offered only for a stored "ON" or "OFF"; anything else leaves it without a value
-// and the label shows what was read.
+// The switch is offered for a stored "ON" or "OFF"; anything else leaves it without a value and
+// the label shows what was read. With no switch file at all the board asks nobody, so the switch
+// shows off and offers to turn the messages on.
 void EditRoster::LoadMsgStatus() {
+  if (!QFileInfo::exists(program().files().path(kMessageSwitchFile))) {
+    showSwitchOff();
+    return;
+  }
   program().files().ReadLastField(kMessageSwitchFile, platform::storeInto(MsgStatusLBL));
   if (MsgStatusLBL->text() == QLatin1String("ON")) {
     showSwitchOn();

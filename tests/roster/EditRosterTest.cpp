@@ -168,7 +168,7 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
       {"yes\r\n", {"yes", false, false, false, false}},
       {"\r\n", {"", false, false, false, false}},
       {"", {"Status", false, false, false, false}},
-      {nullptr, {"Status", false, false, false, false}},
+      {nullptr, kOffState},
       {"ON\r\nOFF\r\n", kOffState},
       {"ON,OFF\r\n", kOffState},
       {"OFF\r\nON\r\n", kOnState},
@@ -181,6 +181,23 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
     }
     EditRoster* editor = test.forms().show<EditRoster>();
     EXPECT_EQ(switchOf(*editor), c.view) << (c.bytes ? c.bytes : "no file");
+  }
+}
+
+// Without a switch file nobody is asked about bus notes, and the teacher can turn the messages on.
+TEST(MessageSwitch, AMissingSwitchFileOpensOffAndGoBackWritesTheChosenState) {
+  for (const bool turnOn : {false, true}) {
+    TestProgram test;
+    writeRoster(test, "3\r\n");
+    QFile::remove(test.folder() + "/" + roster::kMessageSwitchFile);
+    EditRoster* editor = test.forms().show<EditRoster>();
+    if (turnOn) {
+      click(editor->StudentMessagesON);
+    }
+    EXPECT_EQ(switchOf(*editor), turnOn ? kOnState : kOffState);
+    click(editor->ExitButton);
+    settle();
+    EXPECT_EQ(test.readFile(roster::kMessageSwitchFile), turnOn ? "ON\r\n" : "OFF\r\n");
   }
 }
 

@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 
@@ -37,6 +40,66 @@ QStringList shownNotes(const Attendance& board) {
     }
   }
   return shown;
+}
+
+// Where white letters stand in `area`: the rows and columns of the leftmost letter, found as the
+// first run of columns that hold any white.
+QRect leftmostWhiteLetter(const QImage& image, const QRect& area) {
+  const auto white = [&](int x, int y) {
+    const QColor pixel = image.pixelColor(x, y);
+    return pixel.red() >= 230 && pixel.green() >= 230 && pixel.blue() >= 230;
+  };
+  QRect letter;
+  bool inLetter = false;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    bool any = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (white(x, y)) {
+        any = true;
+        letter |= QRect(x, y, 1, 1);
+      }
+    }
+    if (inLetter && !any) {
+      break;
+    }
+    inLetter = inLetter || any;
+  }
+  return letter;
+}
+
+double relativeLuminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// The question is the one thing the child must read: its capitals are about as tall as the
+// buttons' words (the tallest the prompt's width allows), and it is white on a green dark enough
+// for a contrast of at least 7:1.
+TEST(BusNotePrompt, TheQuestionIsAsLargeAsTheButtonsWordsAndStandsOut) {
+  TestProgram test;
+  writeClass(test, {"Ava"}, "ON");
+  auto* board = test.forms().show<Attendance>();
+  dragTag(*board, 1, kInsideZone);
+  auto* prompt = test.forms().find<Message2>();
+  ASSERT_NE(prompt, nullptr);
+
+  const QImage image = prompt->grab().toImage();
+  // The question stands between the name and the buttons; its first letter is the capital D.
+  const QRect between(0, prompt->NameLBL->geometry().bottom() + 1, image.width(),
+                      prompt->YesButton->y() - prompt->NameLBL->geometry().bottom() - 1);
+  const QRect capitalD = leftmostWhiteLetter(image, between);
+  const QRect capitalY = leftmostWhiteLetter(image, prompt->YesButton->geometry());
+  ASSERT_FALSE(capitalD.isEmpty());
+  ASSERT_FALSE(capitalY.isEmpty());
+  EXPECT_GE(capitalD.height(), 0.9 * capitalY.height())
+      << capitalD.height() << " px against " << capitalY.height() << " px";
+
+  const QColor behind = image.pixelColor(1, capitalD.center().y());
+  const double contrast = 1.05 / (relativeLuminance(behind) + 0.05);
+  EXPECT_GE(contrast, 7.0) << qPrintable(behind.name());
 }
 
 TEST(BusNotePrompt, AsksEachStudentAndYesMarksThatStudentsRowOnly) {
