@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/CommandButton.h"
+#include "platform/Label.h"
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -22,7 +23,7 @@ void placeRect(QWidget* widget, QRectF twips) {
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style) {
-  QLabel* label = style.oneLine ? new OneLineLabel(text, parent) : new QLabel(text, parent);
+  QLabel* label = style.oneLine ? new OneLineLabel(text, parent) : new Label(text, parent);
   label->setObjectName(name);
   label->setWordWrap(!style.oneLine);
   label->setAlignment(style.alignment);

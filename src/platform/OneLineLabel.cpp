@@ -8,7 +8,7 @@ namespace {
 constexpr int kSmallestPixels = 9;
 }
 
-OneLineLabel::OneLineLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+OneLineLabel::OneLineLabel(const QString& text, QWidget* parent) : Label(text, parent) {
   setWordWrap(false);
 }
 

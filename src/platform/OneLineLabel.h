@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/Label.h"
 
 namespace platform {
 
 // A label for a child's name: always one line. A name wider than the label is drawn in a smaller
 // font instead of being broken over two lines or cut off; font() keeps the size it was given.
-class OneLineLabel : public QLabel {
+class OneLineLabel : public Label {
   Q_OBJECT
 
  public:
