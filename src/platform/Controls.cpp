@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/ClickFilter.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/OneLineLabel.h"
@@ -34,6 +35,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
   label->setAutoFillBackground(!style.transparent);
   placeRect(label, twips);
   return label;
+}
+
+ClickFilter* makeClickable(QLabel* label) {
+  label->setCursor(Qt::PointingHandCursor);
+  return new ClickFilter(label);
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips) {

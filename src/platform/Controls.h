@@ -13,6 +13,7 @@ class QWidget;
 
 namespace platform {
 
+class ClickFilter;
 class Picture;
 class PictureButton;
 class Pictures;
@@ -32,6 +33,9 @@ struct LabelStyle {
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style = {});
+// Makes a label clickable as a picture button is: a pointing hand over it, and the returned
+// filter's clicked() for each click on it.
+ClickFilter* makeClickable(QLabel* label);
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips);
 QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips);
 QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,
