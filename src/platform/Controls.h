@@ -18,6 +18,13 @@ class Picture;
 class PictureButton;
 class Pictures;
 
+// How a label shows a child's name that is too wide for it; an ordinary label's text wraps.
+enum class NameFit {
+  None,
+  OneLine,  // shrinks on one line (OneLineLabel)
+  NameTag,  // takes two lines before it shrinks (NameTagLabel)
+};
+
 // Builders for the controls of the windows. Every control is named and placed in twips
 // (Left, Top, Width, Height); fonts are given in points.
 
@@ -27,8 +34,7 @@ struct LabelStyle {
   QColor color = Qt::black;
   bool transparent = true;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-  // One line only, shrinking the drawn font for a text too wide: for children's names.
-  bool oneLine = false;
+  NameFit nameFit = NameFit::None;
 };
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
