@@ -18,15 +18,15 @@ class Picture;
 class PictureButton;
 class Pictures;
 
+// Builders for the controls of the windows. Every control is named and placed in twips
+// (Left, Top, Width, Height); fonts are given in points.
+
 // How a label shows a child's name that is too wide for it; an ordinary label's text wraps.
 enum class NameFit {
   None,
   OneLine,  // shrinks on one line (OneLineLabel)
   NameTag,  // takes two lines before it shrinks (NameTagLabel)
 };
-
-// Builders for the controls of the windows. Every control is named and placed in twips
-// (Left, Top, Width, Height); fonts are given in points.
 
 struct LabelStyle {
   double points = 8.25;
@@ -37,6 +37,7 @@ struct LabelStyle {
   NameFit nameFit = NameFit::None;
 };
 
+// Every label shows its text as plain characters, whatever the text holds (see Label).
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style = {});
 // Makes a label clickable as a picture button is: a pointing hand over it, and the returned

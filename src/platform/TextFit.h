@@ -24,8 +24,8 @@ struct FittedText {
 
 // Fits `text` into `room`, starting at `font`'s size: at each size the text is tried on one line,
 // then broken between words over as many lines as the rule and the room's height allow; only
-// when that fails does the font shrink by a pixel. Below the smallest size nothing shrinks: the
-// text is then broken anywhere in a word, and what is left over gives way to "…".
+// when that fails does the font shrink by a pixel. At the smallest size a word too long for a
+// line is broken where it must be, and what still does not fit gives way to "…".
 // Only as much of the text as could ever be seen in the room is measured, so a name of
 // megabytes costs no more than a short one.
 FittedText fitText(const QString& text, const QFont& font, QSize room, FitRule rule);
