@@ -6,6 +6,7 @@
 #include "shell/BdayUpdate.h"
 #include "shell/NoName.h"
 #include "shell/SaveFailed.h"
+#include "support/Gestures.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,23 @@ TEST(RowLabels, AClickOpensTheEntryForTheRowsOwnNameOrAsksForAName) {
       EXPECT_EQ(entry->BDMonth->text(), "") << c.what;
     }
     EXPECT_TRUE(fixture.editor->isVisible()) << c.what;
+  }
+}
+
+TEST(RowLabels, ARowOpensItsEntryOnAPressAndReleaseOnItOnly) {
+  for (const auto& gesture : testing_support::clickGestures()) {
+    OpenEditor fixture({{4, "Dee"}});
+    gesture.perform(fixture.editor->S(4));
+    settle();
+    EXPECT_EQ(fixture.entry() != nullptr, gesture.clicks) << gesture.what;
+  }
+}
+
+// Like the picture buttons, every row label shows that it can be clicked.
+TEST(RowLabels, EveryRowLabelShowsAPointingHand) {
+  OpenEditor fixture;
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
+    EXPECT_EQ(fixture.editor->S(slot)->cursor().shape(), Qt::PointingHandCursor) << slot;
   }
 }
 

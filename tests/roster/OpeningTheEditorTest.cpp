@@ -43,6 +43,20 @@ TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
   EXPECT_EQ(shownRows(*editor), 12);
 }
 
+// A box scrolled to the end of a long name would show "nt Name Number 1".
+TEST(OpeningTheEditor, NameBoxesShowALongNameFromItsFirstLetter) {
+  TestProgram test;
+  writeRoster(test, "30\r\n");
+  test.writeFile(roster::studentNameFile(30), "A Long Student Name Number 1\r\n");
+  EditRoster* editor = test.forms().show<EditRoster>();
+  for (QLineEdit* box : {editor->StudentName(30), editor->StudentName(1)}) {
+    const std::string what = box->objectName().toStdString();
+    EXPECT_EQ(box->cursorPosition(), 0) << what;
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
+        << what;
+  }
+}
+
 TEST(OpeningTheEditor, YesAtStartUpLeavesTheEditorAsTheOnlyWindow) {
   TestProgram test;
   writeRoster(test, "0\r\n");
