@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FieldReader.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,7 @@ TextFiles::~TextFiles() = default;
 QString TextFiles::path(const QString& name) const { return QDir(m_folder).filePath(name); }
 
 QString TextFiles::readText(const QString& name) const {
-  QFile file(path(name));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  return decodeText(file.readAll());
+  return decodeText(readRegularFile(path(name)));
 }
 
 // The file is closed before the first field is stored, so a change handler that reads another

@@ -27,8 +27,8 @@ class TextFiles {
   void ReadLastField(const QString& name, QLineEdit* box) const;
   void ReadLastField(const QString& name, QLabel* label) const;
 
-  // The whole text of the file, for a reader that takes lines; a missing or unreadable file
-  // reads as empty.
+  // The whole text of the file, for a reader that takes lines; a missing or unreadable file, or
+  // anything that is not an ordinary file, reads as empty.
   QString readText(const QString& name) const;
 
   // Replaces the file whole with one line per value, each ending CR LF, written so that
