@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -60,6 +61,10 @@ TEST(TextFiles, StoresEveryFieldInTurnAndLeavesTheTargetAloneForNoValue) {
       {"Windows-1252 name", "Zo\xEB\r\n", {QString::fromUtf8("Zoë")}},
       {"UTF-8 name", "Zo\xC3\xAB\r\n", {QString::fromUtf8("Zoë")}},
       {"0 bytes", "", {}},
+      {"a byte-order mark opens the file", "\xEF\xBB\xBF" "Ann\r\n", {"Ann"}},
+      {"U+FEFF in quotes", "\"\xEF\xBB\xBF" "Ann\"\r\n", {QStringLiteral("\uFEFFAnn")}},
+      {"U+FEFF opens a later line", "Ann\r\n\xEF\xBB\xBF" "Bo\r\n",
+       {"Ann", QStringLiteral("\uFEFFBo")}},
   };
   TestProgram test;
   for (const Case& c : cases) {
@@ -86,6 +91,44 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
     box.setText("before");
     test.files().ReadLastField("Student1.txt", &box);
     EXPECT_EQ(box.text(), value) << utf8;
+  }
+}
+
+// Random values made of what pastes and stored files bring: the characters the reader treats
+// specially, invisible ones, other scripts and characters beyond the first 65,536.
+QString randomValue(std::mt19937& random) {
+  using namespace std::string_literals;
+  static const std::u32string special = U",\"\r\n\t \0\uFEFF\u00A0\u0085\u2028"s;
+  static const std::u32string letters =
+      U"aZ09.'é€’ÉÄ«ßДимаΩ李ك\u05D0\u0301\U0001F600\U0001F468\u200D\U0001F469\U00010348";
+  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::u32string value;
+  for (int i = length(random); i > 0; --i) {
+    const int k = kind(random);
+    if (k < 4) {
+      value += special[std::uniform_int_distribution<size_t>(0, special.size() - 1)(random)];
+    } else if (k < 8) {
+      value += letters[std::uniform_int_distribution<size_t>(0, letters.size() - 1)(random)];
+    } else {
+      // Any character at all, surrogate halves left out: they are not characters on their own.
+      char32_t c = std::uniform_int_distribution<char32_t>(1, 0x10FFFF)(random);
+      value += (c >= 0xD800 && c <= 0xDFFF) ? U'x' : c;
+    }
+  }
+  return QString::fromUcs4(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
+  TestProgram test;
+  std::mt19937 random(20240611);
+  for (int i = 0; i < 3000; ++i) {
+    const QString value = randomValue(random);
+    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}));
+    const QStringList stored = fieldsStored(test.files(), "Student1.txt");
+    ASSERT_EQ(stored, QStringList{value})
+        << "value " << i << ": " << value.toUcs4().size() << " characters, file "
+        << test.readFile("Student1.txt").toHex(' ').toStdString();
   }
 }
 
