@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "shell/BdayUpdate.h"
@@ -18,6 +19,7 @@ namespace birthdays {
 
 namespace {
 const QColor kDarkBlue(0, 0, 128);
+const QString kNotSaved = QStringLiteral("The birthday of %1 was not saved.");
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 }  // namespace
 
@@ -75,15 +77,18 @@ void EnterBirthday::SaveButtonClick() {
   if (slot == 0) {
     // The name was changed or removed in the roster since the entry was opened: nothing can be
     // saved, so the teacher keeps what was typed and may pick the student's row again.
-    reportNotSaved();
+    reportNotSaved({kNotSaved, StudentNameLBL->text(), QString(),
+                    QStringLiteral("This name is no longer in the roster.")});
     return;
   }
   StudentBirthdaySave(slot);
 }
 
 void EnterBirthday::StudentBirthdaySave(int slot) {
-  if (!program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()})) {
-    reportNotSaved();
+  const platform::SaveResult result =
+      program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()});
+  if (!result.ok()) {
+    reportNotSaved(shell::SaveFailed::of(kNotSaved, StudentNameLBL->text(), result));
     return;
   }
   BDMonth->clear();
@@ -92,7 +97,9 @@ void EnterBirthday::StudentBirthdaySave(int slot) {
   program().forms().unload(this);
 }
 
-void EnterBirthday::reportNotSaved() { program().forms().show<shell::SaveFailed>(); }
+void EnterBirthday::reportNotSaved(const shell::SaveFailed::Explanation& explanation) {
+  shell::reportNotSaved<shell::BdayUpdate>(program(), explanation);
+}
 
 void EnterBirthday::ClearButtonClick() {
   BDMonth->clear();

@@ -3,16 +3,44 @@
 #include "platform/CodePage.h"
 #include "platform/FieldReader.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveSteps.h"
+#include "platform/StagedFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
-TextFiles::TextFiles(QString folder) : m_folder(std::move(folder)) {}
+namespace {
+
+QByteArray linesBytes(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    text += line;
+    text += QStringLiteral("\r\n");
+  }
+  return encodeText(text);
+}
+
+QByteArray valueLinesBytes(const QStringList& values) {
+  QStringList lines;
+  for (const QString& value : values) {
+    lines.append(quoteValue(value));
+  }
+  return linesBytes(lines);
+}
+
+}  // namespace
+
+TextFiles::TextFiles(QString folder, std::unique_ptr<SaveSteps> steps)
+    : m_folder(std::move(folder)),
+      m_steps(steps ? std::move(steps) : std::make_unique<SaveSteps>()) {}
 
 TextFiles::~TextFiles() = default;
 
@@ -39,38 +67,43 @@ void TextFiles::ReadLastField(const QString& name, QLabel* label) const {
   ReadLastField(name, [label](const QString& field) { label->setText(field); });
 }
 
-bool TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
-  QStringList lines;
-  for (const QString& value : values) {
-    lines.append(quoteValue(value));
-  }
-  return WriteLines(name, lines);
+SaveResult TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
+  return WriteValueLines({{name, values}});
 }
 
-bool TextFiles::WriteLines(const QString& name, const QStringList& lines) {
-  QString text;
-  for (const QString& line : lines) {
-    text += line;
-    text += QStringLiteral("\r\n");
+SaveResult TextFiles::WriteValueLines(const QList<ValueFile>& files) {
+  QList<std::pair<QString, QByteArray>> bytes;
+  for (const ValueFile& file : files) {
+    bytes.append({file.name, valueLinesBytes(file.values)});
   }
-  return replaceFile(path(name), encodeText(text));
+  return replaceFiles(bytes);
 }
 
-bool TextFiles::replaceFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
+SaveResult TextFiles::WriteLines(const QString& name, const QStringList& lines) {
+  return replaceFiles({{name, linesBytes(lines)}});
+}
+
+SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& files) {
+  StagedFiles staged(*m_steps, m_folder);
+  for (const auto& [name, bytes] : files) {
+    if (SaveResult result = staged.stage(name, bytes); !result.ok()) {
+      return result;
+    }
   }
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
+  return staged.commit();
+}
+
+SaveResult TextFiles::makeFolder(const QString& name) {
+  const QString folderPath = path(name);
+  if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
+    return SaveResult::saved();
   }
-  // commit() can report success after its own final flush failed, so flush and check first.
-  if (!file.flush()) {
-    file.cancelWriting();
-    return false;
+  const int error = errno;
+  if (QFileInfo(folderPath).isDir()) {
+    return SaveResult::saved();
   }
-  return file.commit();
+  // What stands there already is not a folder.
+  return SaveResult::failed(name, error == EEXIST ? ENOTDIR : error);
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ TEST(TextFiles, WritesEachValueAsOneLineEndingCrLf) {
   };
   TestProgram test;
   for (const Case& c : cases) {
-    ASSERT_TRUE(test.files().WriteValueLine("value.txt", c.values));
+    ASSERT_TRUE(test.files().WriteValueLine("value.txt", c.values).ok());
     EXPECT_EQ(test.readFile("value.txt"), c.bytes) << qPrintable(c.values.join('|'));
   }
 }
@@ -86,7 +86,7 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
   for (const char* utf8 : {"Smith, John", " leading", "trailing ", "\"quoted\"", "", "   ",
                            "O\"Neil", "Zoë", "Дима", "a,\"b\",c"}) {
     const QString value = QString::fromUtf8(utf8);
-    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}));
+    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}).ok());
     QLineEdit box;
     box.setText("before");
     test.files().ReadLastField("Student1.txt", &box);
@@ -124,7 +124,7 @@ TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
   std::mt19937 random(20240611);
   for (int i = 0; i < 3000; ++i) {
     const QString value = randomValue(random);
-    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}));
+    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}).ok());
     const QStringList stored = fieldsStored(test.files(), "Student1.txt");
     ASSERT_EQ(stored, QStringList{value})
         << "value " << i << ": " << value.toUcs4().size() << " characters, file "
@@ -134,24 +134,24 @@ TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
 
 TEST(TextFiles, LinesForPeopleAndLineReadersAreWrittenAsTheyStand) {
   TestProgram test;
-  ASSERT_TRUE(test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}));
+  ASSERT_TRUE(test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}).ok());
   EXPECT_EQ(test.readFile("list.txt"), QByteArray("Smith, John\r\n Ann \r\n\"Q\"\r\n\r\nZo\xEB\r\n"));
 }
 
 TEST(TextFiles, AWriteReplacesTheWholeFile) {
   TestProgram test;
-  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}));
-  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Al"}));
+  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}).ok());
+  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Al"}).ok());
   EXPECT_EQ(test.readFile("Student1.txt"), QByteArray("Al\r\n"));
 }
 
 TEST(TextFiles, AWriteThatCannotStartFailsAndCreatesNothing) {
   TestProgram test;
   // No such folder.
-  EXPECT_FALSE(test.files().WriteValueLine("AttendanceLists/list.txt", {"x"}));
+  EXPECT_FALSE(test.files().WriteValueLine("AttendanceLists/list.txt", {"x"}).ok());
   // A folder stands where the file should go.
   ASSERT_TRUE(QDir(test.folder()).mkdir("Student2.txt"));
-  EXPECT_FALSE(test.files().WriteValueLine("Student2.txt", {"x"}));
+  EXPECT_FALSE(test.files().WriteValueLine("Student2.txt", {"x"}).ok());
   EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files), QStringList{});
 }
 
@@ -167,7 +167,8 @@ TEST(TextFiles, AWriteThatFailsHalfwayLeavesTheOldFileUntouched) {
   rlimit tiny = saved;
   tiny.rlim_cur = 4;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool written = test.files().WriteValueLine("ClassNameTXT.txt", {"A much longer class name"});
+  const bool written =
+      test.files().WriteValueLine("ClassNameTXT.txt", {"A much longer class name"}).ok();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
