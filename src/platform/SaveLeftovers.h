@@ -14,4 +14,8 @@ QString temporaryPathFor(const QString& targetPath);
 // not one of this program's temporary files.
 QString targetOfTemporary(const QString& path);
 
+// Removes the temporary files that a save cut short by a crash or a kill left in the folder: those
+// whose process is no longer running. Nothing else is touched.
+void removeLeftovers(const QString& folder);
+
 }  // namespace platform

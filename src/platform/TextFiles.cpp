@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FieldReader.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveLeftovers.h"
 #include "platform/SaveSteps.h"
 #include "platform/StagedFiles.h"
 
@@ -104,6 +105,15 @@ SaveResult TextFiles::makeFolder(const QString& name) {
   }
   // What stands there already is not a folder.
   return SaveResult::failed(name, error == EEXIST ? ENOTDIR : error);
+}
+
+// Saves write only into the program folder and the folders directly inside it.
+void TextFiles::removeLeftovers() const {
+  platform::removeLeftovers(m_folder);
+  const QDir folder(m_folder);
+  for (const QString& inside : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    platform::removeLeftovers(folder.filePath(inside));
+  }
 }
 
 }  // namespace platform

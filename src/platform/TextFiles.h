@@ -57,6 +57,10 @@ class TextFiles {
   // Creates the folder when it does not exist yet.
   [[nodiscard]] SaveResult makeFolder(const QString& name);
 
+  // Removes what saves cut short by a crash left behind: their temporary files, in the folder
+  // and in the folders directly inside it.
+  void removeLeftovers() const;
+
  private:
   SaveResult replaceFiles(const QList<std::pair<QString, QByteArray>>& files);
 
