@@ -54,7 +54,8 @@ QStringList wrapped(const QString& text, const QFont& font, int width, int maxLi
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
     if (lines.size() + 1 == maxLines) {
-      lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+      const QString rest = text.mid(line.textStart());
+      lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
       break;
     }
     lines.append(text.mid(line.textStart(), line.textLength()).trimmed());

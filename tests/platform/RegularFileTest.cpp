@@ -45,7 +45,8 @@ TEST(RegularFile, WhatIsNotAnOrdinaryFileReadsAsAFileWithNoValue) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Student1.txt")).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("StudentNumberTXT.txt")));
   ASSERT_TRUE(folder.mkdir("MsgSwitch.txt"));
-  ASSERT_TRUE(QFile::link(folder.filePath("StudentBday1.txt"), folder.filePath("StudentBday1.txt")));
+  const QString loop = folder.filePath("StudentBday1.txt");
+  ASSERT_TRUE(QFile::link(loop, loop));
   for (const char* name :
        {"Student1.txt", "StudentNumberTXT.txt", "MsgSwitch.txt", "StudentBday1.txt"}) {
     expectReadsAsNoValue(test.folder(), name);

@@ -132,7 +132,9 @@ TEST(StagedFiles, AFailedSaveNamesWhatStandsInTheWay) {
   };
   const Case cases[] = {
       {"a file where the folder should be",
-       [](const QDir& folder) { QFile(folder.filePath("AttendanceLists")).open(QIODevice::WriteOnly); },
+       [](const QDir& folder) {
+         QFile(folder.filePath("AttendanceLists")).open(QIODevice::WriteOnly);
+       },
        "AttendanceLists/list.txt", "AttendanceLists", "%1 is a file, not a folder."},
       {"no folder", [](const QDir&) {}, "AttendanceLists/list.txt", "AttendanceLists",
        "The folder %1 does not exist."},

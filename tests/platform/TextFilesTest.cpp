@@ -100,7 +100,8 @@ QString randomValue(std::mt19937& random) {
   using namespace std::string_literals;
   static const std::u32string special = U",\"\r\n\t \0\uFEFF\u00A0\u0085\u2028"s;
   static const std::u32string letters =
-      U"aZ09.'é€’ÉÄ«ßДимаΩ李ك\u05D0\u0301\U0001F600\U0001F468\u200D\U0001F469\U00010348";
+      U"aZ09.'é€’ÉÄ«ßДимаΩ李ك\u05D0\u0301"
+      U"\U0001F600\U0001F468\u200D\U0001F469\U00010348";
   std::uniform_int_distribution<int> length(0, 12);
   std::uniform_int_distribution<int> kind(0, 9);
   std::u32string value;
@@ -134,7 +135,8 @@ TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
 
 TEST(TextFiles, LinesForPeopleAndLineReadersAreWrittenAsTheyStand) {
   TestProgram test;
-  ASSERT_TRUE(test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}).ok());
+  ASSERT_TRUE(
+      test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}).ok());
   EXPECT_EQ(test.readFile("list.txt"), QByteArray("Smith, John\r\n Ann \r\n\"Q\"\r\n\r\nZo\xEB\r\n"));
 }
 
