@@ -459,7 +459,8 @@ def first_time():
 def notice(name, w, h, colour, band, title_lines, body, ok_top, title_size=None,
            body_size=18, body_top=None, body_colour=INK, decorate=None):
     """`body` is a list of paragraphs; each is wrapped to the width and the
-    whole body is centred between the band and the OK button."""
+    whole body is centred between the band and the OK button. A notice whose
+    message the program writes itself has no body."""
     p = Picture(name + "-background", w, h)
     page(p)
     title_band(p, band, colour, title_lines, size=title_size)
@@ -467,6 +468,8 @@ def notice(name, w, h, colour, band, title_lines, body, ok_top, title_size=None,
         decorate(p)
     margin = 16
     top = body_top if body_top is not None else band
+    if not body:
+        return p
     paragraphs = [wrap(para, body_size, w - 2 * margin) for para in body]
     size = fit_size([l for para in paragraphs for l in para], w - 2 * margin, body_size)
     p.texts.extend(body)
@@ -513,10 +516,11 @@ def notices():
             p.path("M%s,38 L%s,62 M%s,38 L%s,62" % (num(cx - 12), num(cx + 12),
                                                     num(cx + 12), num(cx - 12)),
                    stroke="#c62828", sw=7)
-    pics.append(notice("SaveFailed", w, h, "red", 100,
-                       ["Not Saved"],
-                       ["The changes could not be saved.", "Please try again."],
-                       ok_top=px(3480), title_size=44, body_size=22,
+    # What was not saved, where and why is the program's own text, drawn
+    # between the band and the OK button.
+    pics.append(notice("SaveFailed", w, px(5400), "red", 100,
+                       ["Not Saved"], [],
+                       ok_top=px(4440), title_size=44,
                        decorate=failed_cross))
 
     # Legend: the three marks are separate pictures at left 48 px, tops 88,

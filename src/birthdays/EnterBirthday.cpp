@@ -2,6 +2,7 @@
 
 #include "birthdays/RosterNames.h"
 #include "core/BirthdayFile.h"
+#include "core/SaveResult.h"
 #include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -17,6 +18,7 @@
 namespace birthdays {
 
 namespace {
+const QString kNotSaved = QStringLiteral("The birthday of %1 was not saved.");
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 }  // namespace
 
@@ -79,15 +81,18 @@ void EnterBirthday::SaveButtonClick() {
   if (slot == 0) {
     // The name was changed or removed in the roster since the entry was opened: nothing can be
     // saved, so the teacher keeps what was typed and may pick the student's row again.
-    reportNotSaved();
+    reportNotSaved({kNotSaved, StudentNameLBL->text(), QString(),
+                    QStringLiteral("This name is no longer in the roster.")});
     return;
   }
   StudentBirthdaySave(slot);
 }
 
 void EnterBirthday::StudentBirthdaySave(int slot) {
-  if (!program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()})) {
-    reportNotSaved();
+  const platform::SaveResult result =
+      program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()});
+  if (!result.ok()) {
+    reportNotSaved(shell::SaveFailed::of(kNotSaved, StudentNameLBL->text(), result));
     return;
   }
   BDMonth->clear();
@@ -96,7 +101,9 @@ void EnterBirthday::StudentBirthdaySave(int slot) {
   program().forms().unload(this);
 }
 
-void EnterBirthday::reportNotSaved() { program().forms().show<shell::SaveFailed>(); }
+void EnterBirthday::reportNotSaved(const shell::SaveFailed::Explanation& explanation) {
+  shell::reportNotSaved<shell::BdayUpdate>(program(), explanation);
+}
 
 void EnterBirthday::ClearButtonClick() {
   BDMonth->clear();

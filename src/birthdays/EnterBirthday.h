@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/SaveFailed.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,7 @@ class EnterBirthday : public platform::Form {
 
  private:
   void StudentBirthdaySave(int slot);
-  void reportNotSaved();
+  void reportNotSaved(const shell::SaveFailed::Explanation& explanation);
 
   void ClearButtonClick();
   void SaveButtonClick();

@@ -133,21 +133,30 @@ TEST(EnterBirthday, ALaterSaveReplacesTheSlotsBirthdayWhole) {
   EXPECT_EQ(fixture.test.forms().openForms().size(), 1);
 }
 
-// Nothing saved must never look saved: the teacher is told, and keeps what was typed.
-TEST(EnterBirthday, ASaveThatWritesNothingSaysSoAndKeepsTheEntryOpen) {
+// Nothing saved must never look saved: the teacher is told what was not saved and why, keeps
+// what was typed, and a "Birthday Saved!" left open by an earlier save is closed.
+TEST(EnterBirthday, ASaveThatWritesNothingSaysWhyAndKeepsTheEntryOpen) {
   struct Case {
     const char* what;
     Roster roster;
     bool writeFails;
+    const char* message;
   };
   const Case cases[] = {
-      {"no slot has the name", {{1, "Anne"}, {2, "ann"}, {3, "Ann "}}, false},
-      {"no roster at all", {}, false},
-      {"the file cannot be written", {{3, "Ann"}}, true},
+      {"no slot has the name", {{1, "Anne"}, {2, "ann"}, {3, "Ann "}}, false,
+       "The birthday of Ann was not saved.\nWhy: This name is no longer in the roster.\n"
+       "Nothing on disk was changed."},
+      {"no roster at all", {}, false,
+       "The birthday of Ann was not saved.\nWhy: This name is no longer in the roster.\n"
+       "Nothing on disk was changed."},
+      {"the file cannot be written", {{3, "Ann"}}, true,
+       "The birthday of Ann was not saved.\nWhere: StudentBday3.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
   };
   for (const Case& c : cases) {
     BirthdayEntry fixture(c.roster);
     fixture.test.writeFile("StudentBday3.txt", "September\r\n24\r\n");
+    fixture.test.forms().show<shell::BdayUpdate>();  // left open by an earlier save
     if (c.writeFails) {
       fixture.test.files().failWritesOf("StudentBday3.txt");
     }
@@ -160,7 +169,10 @@ TEST(EnterBirthday, ASaveThatWritesNothingSaysSoAndKeepsTheEntryOpen) {
     EXPECT_EQ(fixture.birthdayFiles(), QStringList{"StudentBday3.txt"}) << c.what;
     EXPECT_EQ(fixture.test.readFile("StudentBday3.txt"), "September\r\n24\r\n") << c.what;
     EXPECT_EQ(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
-    EXPECT_NE(fixture.test.forms().find<shell::SaveFailed>(), nullptr) << c.what;
+    auto* notice = fixture.test.forms().find<shell::SaveFailed>();
+    ASSERT_NE(notice, nullptr) << c.what;
+    EXPECT_TRUE(notice->isVisible()) << c.what;
+    EXPECT_EQ(notice->message().toStdString(), c.message) << c.what;
   }
 }
 

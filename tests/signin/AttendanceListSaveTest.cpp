@@ -112,26 +112,49 @@ TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
   }
 }
 
-TEST(AttendanceListSave, AFailedWriteSaysSoAndKeepsTheEarlierList) {
+// The "Attendance Saved!" of the first save still stands open when the second one fails: it
+// closes, so that only "Not Saved" is left, saying what, where and why.
+TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
   writeClass(test, {"Ava", "Noah"});
   auto* board = test.forms().show<Attendance>();
   click(board->SaveButton);
   const QByteArray first = test.readFile(kMay7);
-  click(test.forms().find<shell::AttendanceSaved>()->okButton());
-  settle();
+  ASSERT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
 
   test.files().failWritesOf(kMay7);
   dragTag(*board, 1, kInsideZone);
   click(board->SaveButton);
+  settle();
   EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
-  ASSERT_NE(test.forms().find<shell::SaveFailed>(), nullptr);
-  EXPECT_TRUE(test.forms().find<shell::SaveFailed>()->isVisible());
+  auto* notice = test.forms().find<shell::SaveFailed>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->message().toStdString(),
+            "Today's attendance list was not saved.\n"
+            "Where: AttendanceLists/AttendanceList- Room 12_05 7 2012.txt\n"
+            "Why: The disk is full.\nNothing on disk was changed.");
   EXPECT_EQ(test.readFile(kMay7), first);
   EXPECT_EQ(savedLists(test).size(), 1);
   EXPECT_TRUE(board->TXTFileName->text().isEmpty());
   EXPECT_EQ(test.forms().find<Attendance>(), board);
+}
+
+TEST(AttendanceListSave, AFileWhereTheFolderShouldBeIsNamedAndKept) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeClass(test, {"Ava"});
+  test.writeFile("AttendanceLists", "notes");
+  auto* board = test.forms().show<Attendance>();
+  click(board->SaveButton);
+  auto* notice = test.forms().find<shell::SaveFailed>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->message().toStdString(),
+            "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
+            "Why: AttendanceLists is a file, not a folder.\nNothing on disk was changed.");
+  EXPECT_EQ(test.readFile("AttendanceLists"), "notes");
+  EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
 }
 
 }  // namespace
