@@ -1,9 +1,9 @@
 #include "board/Attendance.h"
-#include "board/TestRoster.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "shell/Legend.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ namespace {
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
+using testing_support::fullClass;
 using testing_support::writeRoster;
 
 // A mark as seen without any colour: which of its pixels are lighter than its own mean grey.
@@ -52,7 +53,7 @@ double shareDiffering(const std::vector<bool>& a, const std::vector<bool>& b) {
 // differ in shape, on the board and in its legend, and not in colour alone.
 TEST(Marks, AbsentPresentAndNoteDifferInShapeNotOnlyInColour) {
   TestProgram test;
-  writeRoster(test, "5");
+  writeRoster(test, fullClass("5"));
   auto* board = test.forms().show<board::Attendance>();
   click(board->ShowLegendButton);
   settle();

@@ -15,14 +15,15 @@ namespace {
 
 using roster::EditRoster;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
 
 TEST(EditRosterWindow, HasItsDesignAndFindsAllItsPictures) {
   TestProgram test;
-  writeRoster(test, "30\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("30\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   EXPECT_EQ(editor->objectName(), "EditRoster");
   EXPECT_EQ(editor->windowTitle(), "Edit Classroom Roster");
@@ -105,7 +106,7 @@ TEST(EditRosterWindow, OpensWithTheRowsAndCountTheStoredCountGives) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, c.countBytes == nullptr ? QByteArray() : QByteArray(c.countBytes));
+    writeRoster(test, savedRoster(c.countBytes == nullptr ? QByteArray() : QByteArray(c.countBytes)));
     if (c.countBytes == nullptr) {
       QFile::remove(test.folder() + "/" + roster::kStudentCountFile);
     }
@@ -122,7 +123,7 @@ TEST(EditRosterWindow, OpensWithTheRowsAndCountTheStoredCountGives) {
 
 TEST(EditRosterWindow, NamesComeBackAsTheFieldReaderGivesThem) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   test.writeFile(roster::studentNameFile(1), "Smith, John\r\n");
   test.writeFile(roster::studentNameFile(2), "");
   test.writeFile(roster::studentNameFile(3), "\r\n");
@@ -175,7 +176,7 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "3\r\n", c.bytes == nullptr ? QByteArray() : QByteArray(c.bytes));
+    writeRoster(test, savedRoster("3\r\n", c.bytes == nullptr ? QByteArray() : QByteArray(c.bytes)));
     if (c.bytes == nullptr) {
       QFile::remove(test.folder() + "/" + roster::kMessageSwitchFile);
     }
@@ -188,7 +189,7 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
 TEST(MessageSwitch, AMissingSwitchFileOpensOffAndGoBackWritesTheChosenState) {
   for (const bool turnOn : {false, true}) {
     TestProgram test;
-    writeRoster(test, "3\r\n");
+    writeRoster(test, savedRoster("3\r\n"));
     QFile::remove(test.folder() + "/" + roster::kMessageSwitchFile);
     EditRoster* editor = test.forms().show<EditRoster>();
     if (turnOn) {
@@ -203,7 +204,7 @@ TEST(MessageSwitch, AMissingSwitchFileOpensOffAndGoBackWritesTheChosenState) {
 
 TEST(MessageSwitch, TogglesOnScreenOnlyAndTheTitleBarBoxWritesNothing) {
   TestProgram test;
-  writeRoster(test, "3\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("3\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   click(editor->StudentMessagesOFF);
   EXPECT_EQ(switchOf(*editor), kOffState);
@@ -221,7 +222,7 @@ TEST(MessageSwitch, TogglesOnScreenOnlyAndTheTitleBarBoxWritesNothing) {
 
 TEST(EditRosterWindow, TabGoesThroughTheShownBoxesThenTheButtons) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
   EXPECT_EQ(QApplication::focusWidget(), editor->ClassName);

@@ -19,7 +19,8 @@ namespace {
 using roster::EditRoster;
 using roster_testing::savedName;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
@@ -165,7 +166,7 @@ TEST(SaveClearGoBack, LeaveTheRosterFilesAsEachActionSays) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "12\r\n", c.switchBefore);
+    writeRoster(test, savedRoster("12\r\n", c.switchBefore));
     EditRoster* editor = test.forms().show<EditRoster>();
     c.act(editor);
     settle();
@@ -185,7 +186,7 @@ TEST(SaveClearGoBack, LeaveTheRosterFilesAsEachActionSays) {
 
 TEST(SaveClearGoBack, ClearEmptiesTheBoxesAndSetsTheCountToZeroKeepingTheRows) {
   TestProgram test;
-  writeRoster(test, "12\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("12\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   click(editor->ClearRoster);
   EXPECT_EQ(editor->ClassName->text(), "");
@@ -200,7 +201,7 @@ TEST(SaveClearGoBack, ClearEmptiesTheBoxesAndSetsTheCountToZeroKeepingTheRows) {
 
 TEST(SaveClearGoBack, ANameWithACommaSurvivesSaveAndANewOpening) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   retype(editor->StudentName(1), "Smith, John");
   retype(editor->StudentName(2), "  Ann");
@@ -242,7 +243,7 @@ TEST(SaveClearGoBack, AFailedWriteKeepsTheEditorOpenWithItsTextAndSaysSo) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "12\r\n", "OFF\r\n");
+    writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
     // An "Update Settings" left open by an earlier save closes, so no "Updated" stands beside
     // the "Not Saved".
     test.forms().show<shell::SetUpdate>();
@@ -300,7 +301,7 @@ TEST(SaveClearGoBack, AFileThatCannotBeWrittenLeavesEveryRosterFileAsItWas) {
     for (const QString& failing : action.writes) {
       SCOPED_TRACE(std::string(action.what) + ", " + failing.toStdString());
       TestProgram test;
-      writeRoster(test, "12\r\n", "OFF\r\n");
+      writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
       EditRoster* editor = test.forms().show<EditRoster>();
       retype(editor->ClassName, "Room 5");
       retype(editor->StudentNum, "20");

@@ -9,6 +9,7 @@
 #include "signin/Message2.h"
 #include "signin/SignInBoard.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(StoredText, NamesShowAsWrittenOnTheBoardThePromptAndTheCelebration) {
   ResourceRequests requests;
   TestProgram test;
   test.clock().setToday(QDate(2026, 5, 4));
-  writeClass(test, {kBold, kPicture, "Cy"}, "ON");
+  writeRoster(test, classOf({kBold, kPicture, "Cy"}, "ON"));
   test.writeFile("StudentBday2.txt", "May\r\n4\r\n");
   auto* board = test.forms().show<board::Attendance>();
   expectEveryLabelPlain(test);
@@ -81,7 +82,7 @@ TEST(StoredText, NamesShowAsWrittenOnTheBoardThePromptAndTheCelebration) {
 TEST(StoredText, TheEditorLeavesASwitchOfMarkupUnsetAndTheEntryShowsTheNameAsWritten) {
   ResourceRequests requests;
   TestProgram test;
-  writeClass(test, {kBold, kPicture}, kSwitch.toUtf8());
+  writeRoster(test, classOf({kBold, kPicture}, kSwitch.toUtf8()));
   auto* editor = test.forms().show<roster::EditRoster>();
   EXPECT_EQ(editor->MsgStatusLBL->text(), kSwitch);
   EXPECT_TRUE(editor->MsgON->isHidden());

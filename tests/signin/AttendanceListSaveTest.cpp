@@ -2,8 +2,9 @@
 #include "platform/PictureButton.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/SaveFailed.h"
-#include "support/QtPrinting.h"
 #include "signin/SignInBoard.h"
+#include "support/QtPrinting.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ QStringList savedLists(const TestProgram& test) {
 TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {});
+  writeRoster(test, classOf({}));
   auto* board = test.forms().show<Attendance>();
   ASSERT_FALSE(test.fileExists("AttendanceLists"));
 
@@ -41,7 +42,7 @@ TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
 TEST(AttendanceListSave, ALaterSaveTheSameDayReplacesTheListWithTheNewOne) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {"Ava", "Noah", "Liam"});
+  writeRoster(test, classOf({"Ava", "Noah", "Liam"}));
   auto* board = test.forms().show<Attendance>();
 
   dragTag(*board, 2, kInsideZone);
@@ -79,7 +80,7 @@ TEST(AttendanceListSave, TheFileIsNamedFromOneReadingOfTheClock) {
     TestProgram test;
     test.clock().setToday(day.opened);
     test.clock().setLocale(day.locale);
-    writeClass(test, {"Ava"});
+    writeRoster(test, classOf({"Ava"}));
     auto* board = test.forms().show<Attendance>();
     const QString caption = board->MonthNames->text();
     test.clock().setToday(day.saved);
@@ -98,7 +99,7 @@ TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
     SCOPED_TRACE(name.typed.toStdString());
     TestProgram test;
     test.clock().setToday(QDate(2012, 5, 7));
-    writeClass(test, {"Ava"}, "OFF", name.typed);
+    writeRoster(test, classOf({"Ava"}, "OFF", name.typed));
     auto* board = test.forms().show<Attendance>();
     const QStringList before = QDir(test.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     click(board->SaveButton);
@@ -117,7 +118,7 @@ TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
 TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {"Ava", "Noah"});
+  writeRoster(test, classOf({"Ava", "Noah"}));
   auto* board = test.forms().show<Attendance>();
   click(board->SaveButton);
   const QByteArray first = test.readFile(kMay7);
@@ -144,7 +145,7 @@ TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
 TEST(AttendanceListSave, AFileWhereTheFolderShouldBeIsNamedAndKept) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {"Ava"});
+  writeRoster(test, classOf({"Ava"}));
   test.writeFile("AttendanceLists", "notes");
   auto* board = test.forms().show<Attendance>();
   click(board->SaveButton);

@@ -7,9 +7,10 @@
 #include "shell/mainmenu.h"
 #include "signin/Message.h"
 #include "signin/Message2.h"
-#include "support/QtPrinting.h"
 #include "signin/Result.h"
 #include "signin/SignInBoard.h"
+#include "support/QtPrinting.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ double relativeLuminance(const QColor& colour) {
 // for a contrast of at least 7:1.
 TEST(BusNotePrompt, TheQuestionIsAsLargeAsTheButtonsWordsAndStandsOut) {
   TestProgram test;
-  writeClass(test, {"Ava"}, "ON");
+  writeRoster(test, classOf({"Ava"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   dragTag(*board, 1, kInsideZone);
   auto* prompt = test.forms().find<Message2>();
@@ -104,7 +105,7 @@ TEST(BusNotePrompt, TheQuestionIsAsLargeAsTheButtonsWordsAndStandsOut) {
 
 TEST(BusNotePrompt, AsksEachStudentAndYesMarksThatStudentsRowOnly) {
   TestProgram test;
-  writeClass(test, {"Ava", "Ben", "Ava", "Cy"}, "ON");
+  writeRoster(test, classOf({"Ava", "Ben", "Ava", "Cy"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   auto& forms = test.forms();
 
@@ -171,7 +172,7 @@ TEST(BusNotePrompt, OnlyTheExactSwitchOnShowsThePromptButEverySignInNamesIt) {
                           Switch{"OFF", false}, Switch{"", false}}) {
     SCOPED_TRACE(s.file.toStdString());
     TestProgram test;
-    writeClass(test, {"Ava", "Ben"}, s.file);
+    writeRoster(test, classOf({"Ava", "Ben"}, s.file));
     auto* board = test.forms().show<Attendance>();
     dragTag(*board, 1, kInsideZone);
     auto* prompt = test.forms().find<Message2>();
@@ -188,7 +189,7 @@ TEST(BusNotePrompt, OnlyTheExactSwitchOnShowsThePromptButEverySignInNamesIt) {
 
 TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
   TestProgram test;
-  writeClass(test, {"Ava", "Christopher-Alexander Montgomery"}, "ON");
+  writeRoster(test, classOf({"Ava", "Christopher-Alexander Montgomery"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   dragTag(*board, 1, kInsideZone);
   auto* name = qobject_cast<platform::OneLineLabel*>(test.forms().find<Message2>()->NameLBL);
@@ -202,7 +203,7 @@ TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
 
 TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
   TestProgram test;
-  writeClass(test, {"Ava"});
+  writeRoster(test, classOf({"Ava"}));
   auto* board = test.forms().show<Attendance>();
   QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
   dragTag(*board, 1, kInsideZone);
@@ -214,7 +215,7 @@ TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
 
 TEST(BusNotePrompt, AYesAfterTheBoardWentBackMarksNoBoard) {
   TestProgram test;
-  writeClass(test, {"Ava", "Ben"}, "ON");
+  writeRoster(test, classOf({"Ava", "Ben"}, "ON"));
   auto& forms = test.forms();
   auto* first = forms.show<Attendance>();
   dragTag(*first, 1, kInsideZone);
@@ -248,7 +249,7 @@ TEST(BusNotePrompt, TheNoteMarkTakesThePlaceOfThePresentMarkOnEveryRow) {
     names.append(QStringLiteral("Student %1").arg(slot));
   }
   TestProgram test;
-  writeClass(test, names, "ON");
+  writeRoster(test, classOf(names, "ON"));
   auto* board = test.forms().show<Attendance>();
   QStringList before;
   for (int slot = 1; slot <= 30; ++slot) {
@@ -280,7 +281,7 @@ TEST(BusNotePrompt, TheNoteMarkTakesThePlaceOfThePresentMarkOnEveryRow) {
 
 TEST(BusNotePrompt, TheUnshownMessageWindowsYesRemindsWithoutMarking) {
   TestProgram test;
-  writeClass(test, {"Ava"}, "ON");
+  writeRoster(test, classOf({"Ava"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   auto* message = test.forms().show<Message>();
   EXPECT_EQ(test.sound().requests(), QStringList({kPopup}));
