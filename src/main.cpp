@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
   platform::SystemClock clock;
   platform::Program program(std::make_unique<platform::TextFiles>(folder), sound, links, clock);
 
-  app.setWindowIcon(QIcon(program.pictures().pixmap(QStringLiteral("icon"), QSize(64, 64))));
+  app.setWindowIcon(QIcon(program.pictures().pixmap(QStringLiteral("icon"), QSize(64, 64),
+                                                           app.devicePixelRatio())));
   QObject::connect(&program.forms(), &platform::Forms::programEnded, &app, &QApplication::quit);
   program.forms().start<shell::mainmenu>();
   return app.exec();
