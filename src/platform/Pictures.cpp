@@ -54,29 +54,41 @@ Pictures::Rendered Pictures::render(const QString& name, QSize size, qreal ratio
   return {image, true};
 }
 
-Pictures::Pictures() = default;
+// Two workers and the user-interface thread render a window's pictures side by side; every
+// worker keeps font caches of its own, so more of them would cost memory for little gain.
+Pictures::Pictures() { m_workers.setMaxThreadCount(2); }
 
-Pictures::~Pictures() { finishPreparing(); }
+// Pictures nobody started are not rendered for a program that is ending.
+Pictures::~Pictures() {
+  m_workers.clear();
+  finishPreparing();
+}
 
 void Pictures::finishPreparing() { m_workers.waitForDone(); }
 
 bool Pictures::has(const QString& name) const { return QFile::exists(resourcePath(name)); }
 
 void Pictures::prepare(const QList<PictureSize>& pictures, qreal ratio) {
-  QMutexLocker lock(&m_mutex);
+  const QMutexLocker lock(&m_mutex);
   for (const PictureSize& picture : pictures) {
     const QString key = cacheKey(picture.name, picture.size, ratio);
     if (isPrepared(key)) {
       continue;
     }
     m_inFlight.insert(key);
-    m_workers.start([this, picture, ratio, key] {
+    QRunnable* job = QRunnable::create([this, picture, ratio, key] {
+      {
+        const QMutexLocker started(&m_mutex);
+        m_queued.remove(key);
+      }
       Rendered rendered = render(picture.name, picture.size, ratio);
       const QMutexLocker done(&m_mutex);
       m_ready.insert(key, std::move(rendered));
       m_inFlight.remove(key);
       m_renderDone.wakeAll();
     });
+    m_queued.insert(key, job);
+    m_workers.start(job);
   }
 }
 
@@ -91,6 +103,12 @@ bool Pictures::isPrepared(const QString& key) const {
 
 Pictures::Rendered Pictures::takeRendered(const QString& key) {
   QMutexLocker lock(&m_mutex);
+  // One no worker has started yet is rendered here, beside the workers, rather than waited for.
+  if (QRunnable* job = m_queued.take(key); job != nullptr && m_workers.tryTake(job)) {
+    delete job;
+    m_inFlight.remove(key);
+    return {};
+  }
   while (m_inFlight.contains(key)) {
     m_renderDone.wait(&m_mutex);
   }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QPixmap>
+#include <QRunnable>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -63,6 +64,7 @@ class Pictures {
   mutable QMutex m_mutex;
   QWaitCondition m_renderDone;
   QSet<QString> m_inFlight;
+  QHash<QString, QRunnable*> m_queued;  // not started yet; the pool owns them
   QHash<QString, Rendered> m_ready;
 
   QThreadPool m_workers;  // last, so it finishes its renders before the rest goes
