@@ -1,23 +1,33 @@
 // Opening the board for a full class of 30, as the teacher's Take does every morning: building
 // the window, the opening from the roster files, and its first paint. The first opening of a
-// program also renders every picture once; later openings find them rendered.
+// program also renders every picture once; later openings find them rendered. The main menu
+// renders the board's pictures while it waits, so a Take a moment after the start finds them
+// ready too.
+//
+// Run with QT_SCALE_FACTOR=2 for a screen scaled to twice its pixels; the counter "ratio" says
+// which device pixel ratio the board was drawn at.
 
 #include "FullClass.h"
 #include "board/Attendance.h"
 #include "platform/Forms.h"
+#include "shell/mainmenu.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace {
 
 using bench_support::FullClass;
 
-void openBoard(platform::Program& program) {
+board::Attendance* openBoard(platform::Program& program) {
   auto* board = program.forms().show<board::Attendance>();
   QCoreApplication::processEvents();  // its first paint
   benchmark::DoNotOptimize(board);
+  return board;
 }
 
 void closeBoard(platform::Program& program) {
@@ -26,13 +36,14 @@ void closeBoard(platform::Program& program) {
   QCoreApplication::processEvents();
 }
 
+// A Take at the very start: nothing rendered yet.
 void BM_BoardFirstOpening(benchmark::State& state) {
   FullClass roster;
   for (auto _ : state) {
     state.PauseTiming();
-    auto program = roster.newProgram();  // nothing rendered yet
+    auto program = roster.newProgram();
     state.ResumeTiming();
-    openBoard(*program);
+    state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
     state.PauseTiming();
     closeBoard(*program);
     program.reset();
@@ -40,6 +51,32 @@ void BM_BoardFirstOpening(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoardFirstOpening)->Unit(benchmark::kMillisecond);
+
+// A Take once the main menu has waited long enough to render the board's pictures (well under
+// the second a teacher takes to click; "prepare_ms" says how long it took).
+void BM_BoardFirstOpeningAfterStart(benchmark::State& state) {
+  FullClass roster;
+  double prepareMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = roster.newProgram();
+    QElapsedTimer preparing;
+    preparing.start();
+    auto* menu = program->forms().start<shell::mainmenu>();
+    QCoreApplication::processEvents();
+    program->pictures().finishPreparing();
+    prepareMs = std::max(prepareMs, preparing.nsecsElapsed() / 1e6);
+    state.ResumeTiming();
+    state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
+    state.PauseTiming();
+    program->forms().unload(menu);
+    closeBoard(*program);
+    program.reset();
+    state.ResumeTiming();
+  }
+  state.counters["prepare_ms"] = prepareMs;
+}
+BENCHMARK(BM_BoardFirstOpeningAfterStart)->Unit(benchmark::kMillisecond);
 
 void BM_BoardSecondOpening(benchmark::State& state) {
   FullClass roster;
