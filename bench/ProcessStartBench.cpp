@@ -5,25 +5,17 @@
 
 #include "FullClass.h"
 #include "ProcessStart.h"
-#include "platform/Clock.h"
-#include "platform/DesktopLinks.h"
-#include "platform/EffectSound.h"
-#include "platform/Forms.h"
-#include "platform/Program.h"
-#include "platform/TextFiles.h"
 #include "roster/RosterFiles.h"
-#include "shell/mainmenu.h"
+#include "shell/ProgramStart.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdlib>
-#include <memory>
 
 namespace bench_support {
 
@@ -32,14 +24,7 @@ void runStartChild(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   const QString folder = QString::fromLocal8Bit(argv[3]);
   if (qstrcmp(argv[2], "menu") == 0) {
-    // As main.cpp starts the program.
-    platform::EffectSound sound(folder);
-    platform::DesktopLinks links;
-    platform::SystemClock clock;
-    platform::Program program(std::make_unique<platform::TextFiles>(folder), sound, links, clock);
-    app.setWindowIcon(QIcon(program.pictures().pixmap(QStringLiteral("icon"), QSize(64, 64),
-                                                      app.devicePixelRatio())));
-    program.forms().start<shell::mainmenu>();
+    const shell::ProgramStart start(app, folder);
     QCoreApplication::processEvents();
     std::_Exit(0);
   }
