@@ -40,10 +40,13 @@ Pictures::Rendered Pictures::render(const QString& name, QSize size, qreal ratio
                QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
-  if (!QFile::exists(resourcePath(name))) {
+  if (!QFile::exists(resourcePath(name))) {  // asked of the renderer, Qt logs each time
     return {image, false};
   }
   QSvgRenderer renderer(resourcePath(name));
+  if (!renderer.isValid()) {
+    return {image, false};
+  }
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter, QRectF(QPointF(0, 0), size));

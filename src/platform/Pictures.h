@@ -21,12 +21,13 @@ namespace platform {
 // scaled screen.
 //
 // Pictures can be rendered ahead of need on worker threads (as images: pixmaps belong to the
-// user-interface thread). Asking for a picture that is still being rendered waits for it, so
-// what is drawn never depends on how fast the workers were.
+// user-interface thread). Asking for a prepared picture that is still rendering waits for it,
+// and one that no worker has started yet is rendered by the asking thread, so what is drawn
+// never depends on how fast the workers were.
 class Pictures {
  public:
   Pictures();
-  ~Pictures();  // waits for the renders in flight
+  ~Pictures();  // drops the renders not started yet and waits for the others
   Pictures(const Pictures&) = delete;
   Pictures& operator=(const Pictures&) = delete;
 
@@ -36,8 +37,8 @@ class Pictures {
   QPixmap pixmap(const QString& name, QSize size, qreal ratio);
   // Starts rendering these pictures on worker threads; pixmap() then finds them ready.
   void prepare(const QList<PictureSize>& pictures, qreal ratio);
-  // True when asking for the picture starts no render of its own: it was drawn before, or it
-  // is prepared (ready or still rendering).
+  // True when the picture was drawn before or is prepared: ready, rendering or waiting for a
+  // worker.
   bool isPrepared(const QString& name, QSize size, qreal ratio) const;
   // Waits until every picture being prepared is ready.
   void finishPreparing();
@@ -54,6 +55,8 @@ class Pictures {
   // Safe on any thread: an image and a renderer of its own, no pixmap.
   static Rendered render(const QString& name, QSize size, qreal ratio);
   bool isPrepared(const QString& key) const;  // with m_mutex held
+  // The prepared render, waited for while a worker renders it; a null image when it was not
+  // prepared or no worker had started it, for the caller to render.
   Rendered takeRendered(const QString& key);
 
   // Touched by the user-interface thread only.
