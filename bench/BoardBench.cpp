@@ -53,7 +53,8 @@ void BM_BoardFirstOpening(benchmark::State& state) {
 BENCHMARK(BM_BoardFirstOpening)->Unit(benchmark::kMillisecond);
 
 // A Take once the main menu has waited long enough to render the board's pictures (well under
-// the second a teacher takes to click; "prepare_ms" says how long it took).
+// the second a teacher takes to click; "prepare_ms" says how long it took). The menu closes
+// before the board opens, so that the opening is timed alone, as BM_BoardSecondOpening times it.
 void BM_BoardFirstOpeningAfterStart(benchmark::State& state) {
   FullClass roster;
   double prepareMs = 0;
@@ -66,10 +67,11 @@ void BM_BoardFirstOpeningAfterStart(benchmark::State& state) {
     QCoreApplication::processEvents();
     program->pictures().finishPreparing();
     prepareMs = std::max(prepareMs, preparing.nsecsElapsed() / 1e6);
+    program->forms().unload(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
     state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
     state.PauseTiming();
-    program->forms().unload(menu);
     closeBoard(*program);
     program.reset();
     state.ResumeTiming();
