@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -36,17 +37,21 @@ void closeBoard(platform::Program& program) {
   QCoreApplication::processEvents();
 }
 
+// Times the first opening of the board in a program that has not opened it yet; the program
+// ends after it, untimed.
+void timeFirstOpening(benchmark::State& state, std::unique_ptr<platform::Program> program) {
+  state.ResumeTiming();
+  state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
+  state.PauseTiming();
+  closeBoard(*program);
+}
+
 // A Take at the very start: nothing rendered yet.
 void BM_BoardFirstOpening(benchmark::State& state) {
   FullClass roster;
   for (auto _ : state) {
     state.PauseTiming();
-    auto program = roster.newProgram();
-    state.ResumeTiming();
-    state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
-    state.PauseTiming();
-    closeBoard(*program);
-    program.reset();
+    timeFirstOpening(state, roster.newProgram());
     state.ResumeTiming();
   }
 }
@@ -69,11 +74,7 @@ void BM_BoardFirstOpeningAfterStart(benchmark::State& state) {
     prepareMs = std::max(prepareMs, preparing.nsecsElapsed() / 1e6);
     program->forms().unload(menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-    state.counters["ratio"] = openBoard(*program)->devicePixelRatioF();
-    state.PauseTiming();
-    closeBoard(*program);
-    program.reset();
+    timeFirstOpening(state, std::move(program));
     state.ResumeTiming();
   }
   state.counters["prepare_ms"] = prepareMs;
