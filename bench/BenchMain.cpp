@@ -1,3 +1,5 @@
+#include "ProcessStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -5,6 +7,9 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (argc == 4 && qstrcmp(argv[1], bench_support::kStartChild) == 0) {
+    bench_support::runStartChild(argc, argv);
   }
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

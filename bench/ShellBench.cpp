@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -25,14 +28,42 @@ void StartToMainMenu(benchmark::State& state) {
   platform::RecordingLinks links;
   platform::FixedClock clock;
   for (auto _ : state) {
-    platform::Program program(std::make_unique<platform::TextFiles>(folder.path()), sound, links,
-                              clock);
-    auto* menu = program.forms().start<shell::mainmenu>();
+    auto program = std::make_unique<platform::Program>(
+        std::make_unique<platform::TextFiles>(folder.path()), sound, links, clock);
+    auto* menu = program->forms().start<shell::mainmenu>();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(menu->isVisible());
+    state.PauseTiming();  // the end of the program is not part of its start
+    program.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(StartToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The floor for StartToMainMenu: one plain window of the main menu's size, made, shown and
+// painted the same way, with nothing on it.
+void BareWindowToShown(benchmark::State& state) {
+  const QSize menuSize = [] {
+    QTemporaryDir folder;
+    platform::RecordingSound sound;
+    platform::RecordingLinks links;
+    platform::FixedClock clock;
+    platform::Program program(std::make_unique<platform::TextFiles>(folder.path()), sound, links,
+                              clock);
+    return program.forms().open<shell::mainmenu>()->size();
+  }();
+  for (auto _ : state) {
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(menuSize);
+    window->show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window->isVisible());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BareWindowToShown)->Unit(benchmark::kMillisecond);
 
 // A value file of 1 MB: 100,000 short lines, each one a field stored into the target in turn.
 void ReadLastFieldOneMegabyte(benchmark::State& state) {

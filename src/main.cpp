@@ -1,15 +1,9 @@
-#include "core/TextFiles.h"
-#include "platform/Clock.h"
-#include "platform/DesktopLinks.h"
-#include "platform/EffectSound.h"
 #include "platform/Forms.h"
-#include "platform/Program.h"
-#include "shell/mainmenu.h"
+#include "shell/ProgramStart.h"
 
 #include "Version.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,14 +11,8 @@ int main(int argc, char* argv[]) {
   // The program ends when no window is visible, which Forms decides, not Qt's last-window rule.
   app.setQuitOnLastWindowClosed(false);
 
-  const QString folder = QCoreApplication::applicationDirPath();
-  platform::EffectSound sound(folder);
-  platform::DesktopLinks links;
-  platform::SystemClock clock;
-  platform::Program program(std::make_unique<platform::TextFiles>(folder), sound, links, clock);
-
-  app.setWindowIcon(QIcon(program.pictures().pixmap(QStringLiteral("icon"), QSize(64, 64))));
-  QObject::connect(&program.forms(), &platform::Forms::programEnded, &app, &QApplication::quit);
-  program.forms().start<shell::mainmenu>();
+  shell::ProgramStart start(app, QCoreApplication::applicationDirPath());
+  QObject::connect(&start.program().forms(), &platform::Forms::programEnded, &app,
+                   &QApplication::quit);
   return app.exec();
 }

@@ -1,9 +1,11 @@
 #include "board/Attendance.h"
 
 #include "board/TagContainer.h"
+#include "core/DateCaptions.h"
 #include "core/ListPanel.h"
 #include "core/StudentCountRule.h"
 #include "layout/ListPanelToggle.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
@@ -38,6 +40,12 @@ constexpr int kDateTimerInterval = 10000;
 constexpr double kTagWidth = 2535;
 constexpr double kTagHeight = 495;
 constexpr QRectF kTagPicture(0, 0, 2490, 465);
+constexpr QRectF kListBackPlace(11740, 0, 6750, 8745);
+constexpr QRectF kZonePlace(3720, 4200, 4485, 3255);
+constexpr QRectF kSaveButtonPlace(5520, 7920, 1995, 690);
+constexpr QRectF kHideShowButtonPlace(7560, 7920, 1995, 690);  // one button shows at a time
+constexpr QRectF kBackButtonPlace(9600, 7920, 1995, 690);
+constexpr QRectF kLegendButtonPlace(10560, 120, 1065, 870);
 constexpr double kPlateWidth = 2010;
 constexpr double kMarkWidth = 510;
 constexpr double kRowPictureHeight = 465;
@@ -90,20 +98,20 @@ Attendance::Attendance(platform::Program& program)
   // so a dragged tag passes over the Present Box and the list panel.
   auto& pictures = program.pictures();
   AttendanceListBack = addPicture(this, pictures, "AttendanceListBack",
-                                  "Attendance-AttendanceListBack", {11740, 0, 6750, 8745});
-  Image1 = addPicture(this, pictures, "Image1", "Attendance-zone", {3720, 4200, 4485, 3255});
+                                  "Attendance-AttendanceListBack", kListBackPlace);
+  Image1 = addPicture(this, pictures, "Image1", "Attendance-zone", kZonePlace);
   createListRows();
 
   SaveButton = addPictureButton(this, pictures, "SaveButton", "Attendance-SaveButton",
-                                {5520, 7920, 1995, 690});
+                                kSaveButtonPlace);
   HideButton = addPictureButton(this, pictures, "HideButton", "Attendance-HideButton",
-                                {7560, 7920, 1995, 690});
+                                kHideShowButtonPlace);
   ShowButton = addPictureButton(this, pictures, "ShowButton", "Attendance-ShowButton",
-                                {7560, 7920, 1995, 690});
+                                kHideShowButtonPlace);
   BackButton = addPictureButton(this, pictures, "BackButton", "Attendance-BackButton",
-                                {9600, 7920, 1995, 690});
+                                kBackButtonPlace);
   ShowLegendButton = addPictureButton(this, pictures, "ShowLegendButton",
-                                      "Attendance-ShowLegendButton", {10560, 120, 1065, 870});
+                                      "Attendance-ShowLegendButton", kLegendButtonPlace);
 
   dates = datedisplay::createDatePictures(this, pictures);
   createStateControls();
@@ -126,6 +134,28 @@ Attendance::Attendance(platform::Program& program)
   connect(ShowButton, &platform::PictureButton::clicked, this,
           [this] { layout::ShowButtonClick(*this); });
   signin::connectSignIn(*this);
+}
+
+QList<platform::PictureSize> Attendance::openingPictures(const platform::Clock& clock) {
+  using platform::toPixels;
+  const QSize rowMark = toPixels(QSizeF(kMarkWidth, kRowPictureHeight));
+  QList<platform::PictureSize> pictures{
+      {QStringLiteral("Attendance-background"), kBackgroundPixels},
+      {QStringLiteral("Attendance-AttendanceListBack"), toPixels(kListBackPlace.size())},
+      {QStringLiteral("Attendance-zone"), toPixels(kZonePlace.size())},
+      {QStringLiteral("Attendance-SaveButton"), toPixels(kSaveButtonPlace.size())},
+      {QStringLiteral("Attendance-HideButton"), toPixels(kHideShowButtonPlace.size())},
+      {QStringLiteral("Attendance-ShowButton"), toPixels(kHideShowButtonPlace.size())},
+      {QStringLiteral("Attendance-BackButton"), toPixels(kBackButtonPlace.size())},
+      {QStringLiteral("Attendance-ShowLegendButton"), toPixels(kLegendButtonPlace.size())},
+      {QStringLiteral("Attendance-tag"), toPixels(kTagPicture.size())},
+      {QStringLiteral("Attendance-plate"), toPixels(QSizeF(kPlateWidth, kRowPictureHeight))},
+      {QStringLiteral("mark-present"), rowMark},
+      {QStringLiteral("mark-absent"), rowMark},
+      {QStringLiteral("mark-note"), rowMark},
+  };
+  pictures += datedisplay::picturesFor(datedisplay::dateCaptionsFor(clock.today(), clock.locale()));
+  return pictures;
 }
 
 void Attendance::createListRows() {

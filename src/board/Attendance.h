@@ -3,6 +3,9 @@
 #include "core/StudentCountRule.h"
 #include "datedisplay/DatePictures.h"
 #include "platform/Form.h"
+#include "platform/PictureSize.h"
+
+#include <QList>
 
 #include <array>
 
@@ -12,6 +15,7 @@ class QListWidget;
 class QTimer;
 
 namespace platform {
+class Clock;
 class Picture;
 class PictureButton;
 }  // namespace platform
@@ -54,6 +58,10 @@ class Attendance : public platform::Form {
 
   // The opening: everything the board does before it is first shown.
   void load() override;
+
+  // The pictures an opening today shows, at their sizes, so that they can be rendered before
+  // the teacher opens the board.
+  static QList<platform::PictureSize> openingPictures(const platform::Clock& clock);
 
   // Name tags, one per Slot: the container, its label StudentNameLBL1 to StudentNameLBL30, and
   // its picture (Student1img, student2img, ... Student30IMG).

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Picture.h"
+#include "platform/Twips.h"
 
 #include <QRectF>
 
@@ -22,6 +23,7 @@ constexpr double kDayWidth = 930;
 constexpr double kYearWidth = 1410;
 constexpr double kRowHeight = 540;
 constexpr int kFirstYear = 2011;
+constexpr int kYears = std::tuple_size_v<decltype(DatePictures::years)>;
 
 const char* const kEnglishDayControls[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
@@ -52,6 +54,49 @@ QString yearControl(int year) {
     return QStringLiteral("twotwelve");
   }
   return QStringLiteral("two%1").arg(year % 100);
+}
+
+template <std::size_t N>
+int indexOf(const char16_t* const (&names)[N], const QString& caption) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (caption == QStringView(names[i])) {
+      return int(i);
+    }
+  }
+  return -1;
+}
+
+// The picture of each family that the captions name, by its index in the family; -1 where no
+// caption names one, and that family is left as it is.
+struct DateChoice {
+  int englishDay;
+  int frenchDay;
+  int englishMonth;
+  int frenchMonth;
+  int day;
+  int year;
+};
+
+DateChoice chooseFor(const DateCaptions& captions) {
+  const QString& month = captions.MonthNames;
+  int englishMonth = -1;
+  for (int i = 0; i < 12 && englishMonth < 0; ++i) {
+    // The attendance save writes an English month caption as its number, which still names the
+    // English month.
+    if (month == englishMonthName(i + 1) || month == monthNumber(i + 1)) {
+      englishMonth = i;
+    }
+  }
+  const bool knownDay = captions.DayNum == QString::number(captions.DayNum.toInt());
+  const int day = captions.DayNum.toInt();
+  const bool knownYear = captions.Yearlbl == QString::number(captions.Yearlbl.toInt());
+  const int year = captions.Yearlbl.toInt() - kFirstYear;
+  return {indexOf(kEnglishDayNames, captions.WeekDay),
+          indexOf(kFrenchDayNames, captions.WeekDay),
+          englishMonth,
+          indexOf(kFrenchMonthNames, month),
+          knownDay && day >= 1 && day <= 31 ? day - 1 : -1,
+          knownYear && year >= 0 && year < kYears ? year : -1};
 }
 
 template <std::size_t N>
@@ -121,45 +166,59 @@ void ResetDate(DatePictures& dates) {
 }
 
 void GetWeekDay(DatePictures& dates, const QString& weekDay) {
-  for (std::size_t i = 0; i < 7; ++i) {
-    if (weekDay == QStringView(kEnglishDayNames[i])) {
-      showOnly(dates.englishDays, i);
-    }
+  if (const int i = indexOf(kEnglishDayNames, weekDay); i >= 0) {
+    showOnly(dates.englishDays, i);
   }
 }
 
 void PickADay(DatePictures& dates, const DateCaptions& captions) {
-  for (std::size_t i = 0; i < 12; ++i) {
-    const QString& month = captions.MonthNames;
-    if (month == englishMonthName(int(i) + 1) ||
-        // The attendance save writes an English month caption as its number, which still names
-        // the English month.
-        month == monthNumber(int(i) + 1)) {
-      showOnly(dates.englishMonths, i);
-    }
-    if (month == QStringView(kFrenchMonthNames[i])) {
-      showOnly(dates.FrenchMonths, i);
-    }
+  const DateChoice choice = chooseFor(captions);
+  if (choice.englishMonth >= 0) {
+    showOnly(dates.englishMonths, choice.englishMonth);
   }
-  for (std::size_t i = 0; i < dates.years.size(); ++i) {
-    if (captions.Yearlbl == QString::number(kFirstYear + int(i))) {
-      showOnly(dates.years, i);
-    }
+  if (choice.frenchMonth >= 0) {
+    showOnly(dates.FrenchMonths, choice.frenchMonth);
   }
-  for (std::size_t i = 0; i < 7; ++i) {
-    if (captions.WeekDay == QStringView(kEnglishDayNames[i])) {
-      showOnly(dates.englishDays, i);
-    }
-    if (captions.WeekDay == QStringView(kFrenchDayNames[i])) {
-      showOnly(dates.FrenchDays, i);
-    }
+  if (choice.year >= 0) {
+    showOnly(dates.years, choice.year);
   }
-  // The day tests only show: ResetDate has already hidden the other days.
-  for (std::size_t i = 0; i < dates.days.size(); ++i) {
-    if (captions.DayNum == QString::number(int(i) + 1)) {
-      dates.days[i]->show();
-    }
+  if (choice.englishDay >= 0) {
+    showOnly(dates.englishDays, choice.englishDay);
   }
+  if (choice.frenchDay >= 0) {
+    showOnly(dates.FrenchDays, choice.frenchDay);
+  }
+  // The day only shows: ResetDate has already hidden the other days.
+  if (choice.day >= 0) {
+    dates.days[choice.day]->show();
+  }
+}
+
+QList<platform::PictureSize> picturesFor(const DateCaptions& captions) {
+  const DateChoice choice = chooseFor(captions);
+  const QSize name = platform::toPixels(QSizeF(kNameWidth, kRowHeight));
+  QList<platform::PictureSize> pictures;
+  if (choice.englishDay >= 0) {
+    pictures.append({QStringLiteral("date-weekday-en-%1").arg(choice.englishDay), name});
+  }
+  if (choice.frenchDay >= 0) {
+    pictures.append({QStringLiteral("date-weekday-fr-%1").arg(choice.frenchDay), name});
+  }
+  if (choice.englishMonth >= 0) {
+    pictures.append({QStringLiteral("date-month-en-%1").arg(choice.englishMonth + 1), name});
+  }
+  if (choice.frenchMonth >= 0) {
+    pictures.append({QStringLiteral("date-month-fr-%1").arg(choice.frenchMonth + 1), name});
+  }
+  if (choice.day >= 0) {
+    pictures.append({QStringLiteral("date-day-%1").arg(choice.day + 1),
+                     platform::toPixels(QSizeF(kDayWidth, kRowHeight))});
+  }
+  if (choice.year >= 0) {
+    pictures.append({QStringLiteral("date-year-%1").arg(kFirstYear + choice.year),
+                     platform::toPixels(QSizeF(kYearWidth, kRowHeight))});
+  }
+  return pictures;
 }
 
 }  // namespace datedisplay

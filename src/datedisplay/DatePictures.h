@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/DateCaptions.h"
+#include "platform/PictureSize.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -38,5 +40,7 @@ void ResetDate(DatePictures& dates);
 void GetWeekDay(DatePictures& dates, const QString& weekDay);
 // Shows the pictures the four captions name.
 void PickADay(DatePictures& dates, const DateCaptions& captions);
+// The pictures PickADay shows for these captions, at their sizes, known before any board is made.
+QList<platform::PictureSize> picturesFor(const DateCaptions& captions);
 
 }  // namespace datedisplay

@@ -4,9 +4,12 @@
 
 #include <QSoundEffect>
 
+#include <memory>
+
 namespace platform {
 
-// Plays WAV files from the program folder through one QSoundEffect.
+// Plays WAV files from the program folder through one QSoundEffect, made when the first sound
+// plays: the start of the program makes nothing it does not show.
 class EffectSound : public Sound {
  public:
   explicit EffectSound(QString folder);
@@ -15,7 +18,7 @@ class EffectSound : public Sound {
 
  private:
   QString m_folder;
-  QSoundEffect m_effect;
+  std::unique_ptr<QSoundEffect> m_effect;
 };
 
 }  // namespace platform

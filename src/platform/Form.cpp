@@ -60,12 +60,20 @@ void Form::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The background renders on a worker while the window's pictures start theirs.
+void Form::showEvent(QShowEvent* /*event*/) {
+  if (!m_background.isEmpty()) {
+    m_program.pictures().prepare({{m_background, m_backgroundSize}}, devicePixelRatioF());
+  }
+}
+
 void Form::paintEvent(QPaintEvent* /*event*/) {
   if (m_background.isEmpty()) {
     return;
   }
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_program.pictures().pixmap(m_background, m_backgroundSize));
+  painter.drawPixmap(
+      0, 0, m_program.pictures().pixmap(m_background, m_backgroundSize, devicePixelRatioF()));
 }
 
 }  // namespace platform

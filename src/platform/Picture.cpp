@@ -19,9 +19,14 @@ void Picture::setPicture(const QString& picture) {
   update();
 }
 
+// The window is about to paint it: the render starts now, beside the window's other pictures.
+void Picture::showEvent(QShowEvent* /*event*/) {
+  m_pictures.prepare({{m_picture, size()}}, devicePixelRatioF());
+}
+
 void Picture::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_pictures.pixmap(m_picture, size()));
+  painter.drawPixmap(0, 0, m_pictures.pixmap(m_picture, size(), devicePixelRatioF()));
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ class Picture : public QWidget {
   void clicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QSize>
+#include <QSizeF>
 
 class QWidget;
 
@@ -12,6 +14,7 @@ constexpr double kTwipsPerPixel = 15.0;
 
 // Rounds half to even, as the layouts were always rounded.
 int toPixels(double twips);
+QSize toPixels(QSizeF twips);
 
 // Places any control by Left, Top, Width and Height in twips. The exact twips are kept on the
 // widget, so a place that is not a whole pixel stays exact for every later calculation.

@@ -4,6 +4,7 @@
 #include "board/Attendance.h"
 #include "core/RosterFiles.h"
 #include "core/TextFiles.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
@@ -56,6 +57,14 @@ void mainmenu::load() {
   // Two separate tests, as the menu always made them: "" and "0" both mean no students yet.
   offerFirstRunPromptIf(QString());
   offerFirstRunPromptIf(QStringLiteral("0"));
+}
+
+// While the menu waits for the teacher, the board's pictures render on worker threads, after the
+// menu's own, so that Take opens the board as quickly as any later opening does.
+void mainmenu::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  program().pictures().prepare(board::Attendance::openingPictures(program().clock()),
+                               devicePixelRatioF());
 }
 
 void mainmenu::LoadClassNum() {

@@ -28,6 +28,9 @@ class mainmenu : public platform::Form {
   QLineEdit* ClassName;
   QPushButton* Command1;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void LoadClassNum();
   void FormGraphics();

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -257,6 +258,43 @@ TEST(BoardOpening, TakeOnTheMainMenuOpensTheBoardAndClosesTheMenu) {
   EXPECT_EQ(board->AbsentList->count(), 4);
   EXPECT_EQ(test.forms().find<shell::mainmenu>(), nullptr);
   EXPECT_FALSE(test.forms().ended());
+}
+
+// The main menu renders the board's pictures before the teacher opens it, from this list: a
+// picture the opening shows that is not on it is rendered while the class waits.
+TEST(BoardOpening, EveryPictureItShowsIsKnownBeforeItOpens) {
+  struct Case {
+    QByteArray count;
+    QDate today;
+    QLocale::Language language;
+  };
+  const Case cases[] = {{"30", QDate(2026, 12, 14), QLocale::English},
+                        {"5", QDate(2012, 3, 1), QLocale::French},
+                        {"16", QDate(2031, 8, 31), QLocale::French},
+                        {"xyz", QDate(2012, 5, 7), QLocale::English}};
+  for (const Case& c : cases) {
+    TestProgram test;
+    writeRoster(test, fullClass(c.count));
+    test.clock().setToday(c.today);
+    test.clock().setLocale(QLocale(c.language));
+    const QList<platform::PictureSize> known = Attendance::openingPictures(test.clock());
+    Attendance* board = test.forms().show<Attendance>();
+    QSet<QString> shown;
+    for (const platform::Picture* control : board->findChildren<platform::Picture*>()) {
+      if (!control->isVisibleTo(board)) {
+        continue;
+      }
+      shown.insert(control->picture());
+      EXPECT_TRUE(std::any_of(known.begin(), known.end(),
+                              [control](const platform::PictureSize& picture) {
+                                return picture.name == control->picture() &&
+                                       picture.size == control->size();
+                              }))
+          << qPrintable(control->objectName()) << " in a class of " << c.count.constData();
+    }
+    // The board's own pictures, the tag and the four date pictures at the least.
+    EXPECT_GE(shown.size(), 9) << c.count.constData();
+  }
 }
 
 TEST(BoardOpening, AClassOfNoneBringsTheFirstRunPromptInFrontOfTheBoard) {

@@ -1,5 +1,7 @@
+#include "board/Attendance.h"
 #include "core/RosterFiles.h"
 #include "platform/PictureButton.h"
+#include "platform/Program.h"
 #include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
@@ -51,6 +53,26 @@ TEST(StartUp, OffersTheFirstRunPromptAloneWhenTheClassHasNoStudents) {
     EXPECT_EQ(menu->isVisible(), !c.prompt) << c.what;
     EXPECT_EQ(test.forms().find<FirstTime>() != nullptr, c.prompt) << c.what;
     EXPECT_FALSE(test.forms().ended()) << c.what;
+  }
+}
+
+// While the menu waits for the teacher, the board's pictures render for the screen the menu is
+// on, so the first Take finds them ready.
+TEST(StartUp, TheMenuRendersTheBoardsPicturesWhileItWaits) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  const platform::Pictures& pictures = test.program().pictures();
+  const QList<platform::PictureSize> board = board::Attendance::openingPictures(test.clock());
+  ASSERT_FALSE(board.isEmpty());
+  for (const platform::PictureSize& picture : board) {
+    ASSERT_FALSE(pictures.isPrepared(picture.name, picture.size, 1)) << qPrintable(picture.name);
+  }
+  mainmenu* menu = test.forms().start<mainmenu>();
+  settle();
+  ASSERT_TRUE(menu->isVisible());
+  for (const platform::PictureSize& picture : board) {
+    EXPECT_TRUE(pictures.isPrepared(picture.name, picture.size, menu->devicePixelRatioF()))
+        << qPrintable(picture.name);
   }
 }
 

@@ -1,0 +1,20 @@
+#include "shell/ProgramStart.h"
+
+#include "core/TextFiles.h"
+#include "platform/Forms.h"
+#include "shell/mainmenu.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace shell {
+
+ProgramStart::ProgramStart(QApplication& app, const QString& folder)
+    : m_sound(folder),
+      m_program(std::make_unique<platform::TextFiles>(folder), m_sound, m_links, m_clock) {
+  app.setWindowIcon(QIcon(m_program.pictures().pixmap(QStringLiteral("icon"), QSize(64, 64),
+                                                      app.devicePixelRatio())));
+  m_program.forms().start<mainmenu>();
+}
+
+}  // namespace shell
