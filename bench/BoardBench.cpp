@@ -7,6 +7,7 @@
 // Run with QT_SCALE_FACTOR=2 for a screen scaled to twice its pixels; the counter "ratio" says
 // which device pixel ratio the board was drawn at.
 
+#include "BoardOpening.h"
 #include "FullClass.h"
 #include "board/Attendance.h"
 #include "platform/Forms.h"
@@ -22,20 +23,9 @@
 
 namespace {
 
+using bench_support::closeBoard;
 using bench_support::FullClass;
-
-board::Attendance* openBoard(platform::Program& program) {
-  auto* board = program.forms().show<board::Attendance>();
-  QCoreApplication::processEvents();  // its first paint
-  benchmark::DoNotOptimize(board);
-  return board;
-}
-
-void closeBoard(platform::Program& program) {
-  program.forms().unload(program.forms().find<board::Attendance>());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
+using bench_support::openBoard;
 
 // Times the first opening of the board in a program that has not opened it yet; the program
 // ends after it, untimed.

@@ -3,6 +3,7 @@
 // board for a full class of 30 in which one student's name file holds the long name, so that
 // opening also reads that file.
 
+#include "BoardOpening.h"
 #include "FullClass.h"
 #include "board/Attendance.h"
 #include "core/RosterFiles.h"
@@ -18,18 +19,9 @@
 
 namespace {
 
+using bench_support::closeBoard;
 using bench_support::FullClass;
-
-void openBoard(platform::Program& program) {
-  benchmark::DoNotOptimize(program.forms().show<board::Attendance>());
-  QCoreApplication::processEvents();  // its first paint
-}
-
-void closeBoard(platform::Program& program) {
-  program.forms().unload(program.forms().find<board::Attendance>());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
+using bench_support::openBoard;
 
 // A name of about `bytes` bytes, made of words so that it can be broken over lines.
 QByteArray nameOf(qsizetype bytes) {

@@ -54,10 +54,10 @@ void startChild(benchmark::State& state, const char* what) {
   }
 }
 
-void ProcessStartToMainMenu(benchmark::State& state) { startChild(state, "menu"); }
-BENCHMARK(ProcessStartToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_ProcessStartToMainMenu(benchmark::State& state) { startChild(state, "menu"); }
+BENCHMARK(BM_ProcessStartToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ProcessStartToBareWindow(benchmark::State& state) { startChild(state, "bare"); }
-BENCHMARK(ProcessStartToBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_ProcessStartToBareWindow(benchmark::State& state) { startChild(state, "bare"); }
+BENCHMARK(BM_ProcessStartToBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 using bench_support::writeFile;
 
 // From an empty program to the main menu on screen: the program's start-up as a teacher sees it.
-void StartToMainMenu(benchmark::State& state) {
+void BM_StartToMainMenu(benchmark::State& state) {
   QTemporaryDir folder;
   writeFile(folder, roster::kStudentCountFile, "12\r\n");
   platform::RecordingSound sound;
@@ -38,11 +38,11 @@ void StartToMainMenu(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(StartToMainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMainMenu)->Unit(benchmark::kMillisecond);
 
-// The floor for StartToMainMenu: one plain window of the main menu's size, made, shown and
+// The floor for BM_StartToMainMenu: one plain window of the main menu's size, made, shown and
 // painted the same way, with nothing on it.
-void BareWindowToShown(benchmark::State& state) {
+void BM_BareWindowToShown(benchmark::State& state) {
   const QSize menuSize = [] {
     QTemporaryDir folder;
     platform::RecordingSound sound;
@@ -63,10 +63,10 @@ void BareWindowToShown(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BareWindowToShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowToShown)->Unit(benchmark::kMillisecond);
 
 // A value file of 1 MB: 100,000 short lines, each one a field stored into the target in turn.
-void ReadLastFieldOneMegabyte(benchmark::State& state) {
+void BM_ReadLastFieldOneMegabyte(benchmark::State& state) {
   QTemporaryDir folder;
   QByteArray bytes;
   while (bytes.size() < 1024 * 1024) {
@@ -81,6 +81,6 @@ void ReadLastFieldOneMegabyte(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(ReadLastFieldOneMegabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLastFieldOneMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
