@@ -605,6 +605,15 @@ def note_sign(p, rim):
                stroke=rim, sw=1.4)
 
 
+def key_mark(p, x, y, colour_fill, colour_border, sign):
+    """A small mark with its sign, placed at (x, y) of a larger picture, for a key."""
+    size = 19
+    m = Picture("key-mark", size, size)
+    m.rect(0.6, 0.6, size - 1.2, size - 1.2, colour_fill, rx=3, stroke=colour_border, sw=1.2)
+    sign(m, colour_border)
+    p.add('<g transform="translate(%s,%s)">%s</g>' % (num(x), num(y), "".join(m.body)))
+
+
 def marks():
     w, h = px(510), px(465)
     return [mark("mark-absent", w, h, "#e02b2b", "#8a1414", sign=cross_sign),
@@ -723,9 +732,13 @@ def board():
                                   lw / 2.0, lh / 2.0, 400))
     l.rect(0, 0, 3, lh, "#8a8a8a")
     l.rect(6, 4, 212, 52, "#ffffff", rx=8, stroke="#9a9a9a", sw=1, opacity=0.9)
-    ls = fit_size(["Green = Here/Present", "Red = Not Signed In"], 196, 17)
-    l.text(14, 25, "Green = Here/Present", ls, "#0d7a22", anchor="start")
-    l.text(14, 48, "Red = Not Signed In", ls, "#c41a1a", anchor="start")
+    # Each line of the key starts with its mark's sign, so it reads without telling red from
+    # green.
+    key_mark(l, 11, 11, "#23a83e", "#0f5e20", tick_sign)
+    key_mark(l, 11, 34, "#e02b2b", "#8a1414", cross_sign)
+    ls = fit_size(["Green = Here/Present", "Red = Not Signed In"], 174, 17)
+    l.text(35, 25, "Green = Here/Present", ls, "#0d7a22", anchor="start")
+    l.text(35, 48, "Red = Not Signed In", ls, "#c41a1a", anchor="start")
     pics.append(l)
 
     # Name tag, 166 x 31 px, no text: the student's name is a white label
