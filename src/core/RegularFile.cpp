@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,11 +27,19 @@ QByteArray readRegularFile(const QString& path) {
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
     // Read straight into a buffer of the file's size, so a large file is copied once; a file
     // that grows meanwhile still reads to its end.
+    if (status.st_size > kMostBytesRead) {
+      ::close(fd);
+      return {};
+    }
     bytes.resize(qsizetype(status.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
       if (filled == bytes.size()) {
-        bytes.resize(bytes.size() * 2);
+        if (filled > kMostBytesRead) {
+          filled = 0;
+          break;
+        }
+        bytes.resize(std::min(bytes.size() * 2, kMostBytesRead + 1));
       }
       const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
       if (got < 0 && errno == EINTR) {

@@ -16,12 +16,19 @@ SaveResult SaveResult::notAFile(QString where) {
   return {Problem::NotAFile, std::move(where), 0};
 }
 
+SaveResult SaveResult::vanished(QString where) {
+  return {Problem::Vanished, std::move(where), ENOENT};
+}
+
 QString SaveResult::why(const QString& where) const {
   if (m_problem == Problem::None) {
     return {};
   }
   if (m_problem == Problem::NotAFile) {
     return QStringLiteral("%1 is not an ordinary file.").arg(where);
+  }
+  if (m_problem == Problem::Vanished) {
+    return QStringLiteral("Another program removed the new %1 before it was in place.").arg(where);
   }
   switch (m_error) {
     case EACCES:

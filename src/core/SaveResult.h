@@ -13,6 +13,9 @@ class SaveResult {
   static SaveResult failed(QString where, int error);
   // A folder, a device or a pipe stands where the file should be.
   static SaveResult notAFile(QString where);
+  // The new text was written, but its temporary file was gone when it was to be put in place:
+  // something else removed it.
+  static SaveResult vanished(QString where);
 
   bool ok() const { return m_problem == Problem::None; }
   const QString& where() const { return m_where; }
@@ -29,7 +32,7 @@ class SaveResult {
   void setPartlySaved() { m_partlySaved = true; }
 
  private:
-  enum class Problem { None, SystemError, NotAFile };
+  enum class Problem { None, SystemError, NotAFile, Vanished };
 
   SaveResult() = default;
   SaveResult(Problem problem, QString where, int error);

@@ -130,6 +130,10 @@ SaveResult StagedFiles::failed(const QString& target, int error) const {
         return SaveResult::failed(folder, ENOTDIR);
       }
     }
+    // Every folder on the way is there, so the file being renamed was taken away meanwhile.
+    if (error == ENOENT) {
+      return SaveResult::vanished(relative(target));
+    }
   }
   return SaveResult::failed(relative(target), error);
 }

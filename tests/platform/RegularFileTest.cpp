@@ -1,3 +1,4 @@
+#include "core/RegularFile.h"
 #include "core/TextFiles.h"
 
 #include "support/TestProgram.h"
@@ -51,6 +52,24 @@ TEST(RegularFile, WhatIsNotAnOrdinaryFileReadsAsAFileWithNoValue) {
        {"Student1.txt", "StudentNumberTXT.txt", "MsgSwitch.txt", "StudentBday1.txt"}) {
     expectReadsAsNoValue(test.folder(), name);
   }
+}
+
+// A sparse file claims any size without taking disk space: far too large to read, it must read
+// as no value instead of exhausting the memory.
+TEST(RegularFile, AFileTooLargeToBeAValueFileReadsAsAFileWithNoValue) {
+  TestProgram test;
+  const QDir folder(test.folder());
+  for (const auto& [name, size] :
+       {std::pair{"Student1.txt", platform::kMostBytesRead + 1}, {"Student2.txt", qsizetype(200) << 30}}) {
+    test.writeFile(name, "Ann\r\n");
+    ASSERT_EQ(::truncate(QFile::encodeName(folder.filePath(name)).constData(), size), 0);
+    expectReadsAsNoValue(test.folder(), name);
+  }
+  test.writeFile("Student3.txt", "Ann\r\n");
+  ASSERT_EQ(::truncate(QFile::encodeName(folder.filePath("Student3.txt")).constData(),
+                       platform::kMostBytesRead),
+            0);
+  EXPECT_EQ(fieldsStored(test.files(), "Student3.txt").value(0), "Ann");
 }
 
 TEST(RegularFile, ALinkToAnOrdinaryFileReadsThatFile) {

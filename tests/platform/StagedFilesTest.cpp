@@ -42,6 +42,8 @@ TEST(StagedFiles, AFailureAtAnyStepIsAFailedSaveThatKeepsTheOldFile) {
       {Step::Close, EDQUOT, "The disk is full."},
       {Step::Rename, EIO, "The disk reported an error."},
       {Step::Rename, EBUSY, "The system reported: Device or resource busy."},
+      {Step::Rename, ENOENT,
+       "Another program removed the new ClassNameTXT.txt before it was in place."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
