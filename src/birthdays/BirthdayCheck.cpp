@@ -3,6 +3,7 @@
 #include "birthdays/HappyBirthday.h"
 #include "board/Attendance.h"
 #include "core/BirthdayFile.h"
+#include "core/TextFiles.h"
 #include "platform/Forms.h"
 #include "platform/Program.h"
 
@@ -11,7 +12,7 @@
 namespace birthdays {
 
 void CheckForBirthday(board::Attendance& board, int slot) {
-  const StoredBirthday stored = readStoredBirthday(readBirthdayText(board.program().files(), slot));
+  const StoredBirthday stored = readStoredBirthday(board.program().files().readText(birthdayFile(slot)));
   if (!isBirthday(stored, board.MonthNames->text(), board.DayNum->text())) {
     return;
   }

@@ -33,8 +33,9 @@ EnterBirthday::EnterBirthday(platform::Program& program)
 
   Label1 = addLabel(this, "Label1", "Birthday entry for:", {2280, 120, 3735, 375},
                     {8.25, true, Qt::black, true, kCentred});
-  StudentNameLBL = addLabel(this, "StudentNameLBL", "Student Name", {2280, 600, 3735, 375},
-                            {8.25, true, platform::kDarkBlue, true, kCentred, platform::NameFit::OneLine});
+  StudentNameLBL =
+      addLabel(this, "StudentNameLBL", "Student Name", {2280, 600, 3735, 375},
+               {8.25, true, platform::kDarkBlue, true, kCentred, platform::NameFit::OneLine});
   Label2 = addLabel(this, "Label2", "Month:", {600, 1080, 1335, 375},
                     {8.25, true, platform::kDarkBlue, true, kCentred});
   BDMonth = addTextBox(this, "BDMonth", {1920, 1080, 1695, 375});

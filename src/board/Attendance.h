@@ -69,8 +69,7 @@ class Attendance : public platform::Form {
   std::array<QLabel*, roster::kSlotArraySize> TagLabel{};
   std::array<platform::Picture*, roster::kSlotArraySize> TagPicture{};
 
-  // The label array: element 0 lies in Container7 behind the tag picture and is never used;
-  // elements 30 to 59 are the list labels of Slots 1 to 30. Elements 1 to 29 do not exist.
+  // The label array (see the glossary above).
   std::array<QLabel*, 2 * roster::kMaxStudents> StudentNameLBL{};
   QLabel* listLabel(int slot) const { return StudentNameLBL[29 + slot]; }
 

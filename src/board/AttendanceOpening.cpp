@@ -111,7 +111,8 @@ void Attendance::CheckStudentNum() {
 }
 
 void Attendance::LoadStudentName(int slot) {
-  program().files().ReadLastField(roster::studentNameFile(slot), platform::storeInto(TagLabel[slot]));
+  program().files().ReadLastField(roster::studentNameFile(slot),
+                                  platform::storeInto(TagLabel[slot]));
 }
 
 void Attendance::LinkNames() {

@@ -1,7 +1,6 @@
 #include "core/BirthdayFile.h"
 
 #include "core/FieldReader.h"
-#include "core/TextFiles.h"
 
 namespace birthdays {
 
@@ -29,10 +28,6 @@ bool isBirthday(const StoredBirthday& stored, const QString& monthCaption,
                 const QString& dayCaption) {
   return !stored.lastField.isEmpty() && stored.month == monthCaption &&
          stored.day == dayCaption;
-}
-
-QString readBirthdayText(const platform::TextFiles& files, int slot) {
-  return files.readText(birthdayFile(slot));
 }
 
 }  // namespace birthdays

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace platform {
-class TextFiles;
-}
-
 // A birthday belongs to a slot, not to a name: "StudentBday7.txt" holds the birthday of whoever
 // stands in slot 7, the month on its first line and the day on its second, each as typed.
 namespace birthdays {
@@ -27,9 +23,5 @@ StoredBirthday readStoredBirthday(const QString& text);
 // month name and day number exactly: "04" is not "4", "may" is not "May".
 bool isBirthday(const StoredBirthday& stored, const QString& monthCaption,
                 const QString& dayCaption);
-
-// The text of a slot's birthday file; a missing or unreadable file reads as empty, which holds
-// no birthday, since a slot has no file until a birthday is saved for it.
-QString readBirthdayText(const platform::TextFiles& files, int slot);
 
 }  // namespace birthdays

@@ -35,6 +35,7 @@ QString fromWindows1252(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
+// Valid by the same decoder the reader uses, so that writer and reader never disagree.
 bool isValidUtf8(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   // The decoder reports an error only after it has actually produced the text.

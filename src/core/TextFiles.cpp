@@ -97,7 +97,9 @@ SaveResult TextFiles::makeFolder(const QString& name) {
   return SaveResult::failed(name, error == EEXIST ? ENOTDIR : error);
 }
 
-// Saves write only into the program folder and the folders directly inside it.
+// The program's own saves stage their files in the program folder and the folders directly
+// inside it; a save through a link stages beside the link's target, where a leftover is not
+// looked for.
 void TextFiles::removeLeftovers() const {
   platform::removeLeftovers(m_folder);
   const QDir folder(m_folder);

@@ -15,12 +15,9 @@ QRect FittedLabel::area() const {
 
 const FittedText& FittedLabel::fitted() const {
   // The text is kept, so the same text is recognised by its shared characters without comparing
-  // them, however long it is.
+  // them, however long it is: Qt's comparison sees that first.
   const QString current = text();
-  const bool sameText = m_fittedText.constData() == current.constData()
-                            ? m_fittedText.size() == current.size()
-                            : m_fittedText == current;
-  if (!m_hasFitted || !sameText || m_fittedFont != font() || m_fittedRoom != area().size()) {
+  if (!m_hasFitted || m_fittedText != current || m_fittedFont != font() || m_fittedRoom != area().size()) {
     m_fittedText = current;
     m_fittedFont = font();
     m_fittedRoom = area().size();

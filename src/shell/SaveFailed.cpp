@@ -77,7 +77,6 @@ SaveFailed::SaveFailed(platform::Program& program)
                              QStringLiteral("OkButton"), 2160, 4440}) {
   Message = platform::addLabel(this, "Message", QString(), {240, 1620, 6195, 2700},
                                {12, true, kInk, true, Qt::AlignCenter});
-  Message->setTextFormat(Qt::PlainText);
   Message->setWordWrap(false);
 }
 
