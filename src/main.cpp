@@ -6,11 +6,14 @@
 #include "platform/Program.h"
 #include "shell/mainmenu.h"
 
+#include "Version.h"
+
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(kKestrovaVersion));
   // The program ends when no window is visible, which Forms decides, not Qt's last-window rule.
   app.setQuitOnLastWindowClosed(false);
 

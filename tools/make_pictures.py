@@ -59,6 +59,9 @@ _WIDTHS = [
 ]
 ADVANCE = dict(zip(_WIDTH_CHARS, _WIDTHS))
 SAFETY = 1.04
+# The build puts the project's version in place of this mark (the pictures pass through
+# CMake's configure_file).
+VERSION = "@PROJECT_VERSION@"
 # Vertical metrics of the font, in em: capital height, and how far accents
 # and descenders reach; used to centre lines of text in their space.
 CAP = 0.716
@@ -399,7 +402,7 @@ def main_menu():
     bird_logo(p, w - 136, 28, 96)
     p.text(w / 2.0 - 30, 100, "Kestrova", 76, "#ffffff", shadow="#0b2456")
     name_right = w / 2.0 - 30 + text_width("Kestrova", 76) / 2.0
-    p.text(name_right + 10, 100, "1.0", 30, "#ffcf3f", anchor="start", shadow="#0b2456")
+    p.text(name_right + 10, 100, VERSION, 30, "#ffcf3f", anchor="start", shadow="#0b2456")
     p.text(w / 2.0, 214, "Choose Your Activity.", 32, NAVY)
     # a light panel that gathers the four buttons (placed at 240..566, 256..548)
     p.rect(214, 238, 354, 330, "#ffffff", rx=18, stroke="#b9d0ee", sw=2, opacity=0.9)
@@ -595,7 +598,7 @@ def about():
     bottom = 276
     p.rect(0, bottom, w, h - bottom, p.linear([(0, "#1f4f9e"), (1, "#0f2a5e")], 0, bottom, 0, h))
     p.rect(0, bottom, w, 3, "#ffcf3f")
-    p.text(w - 14, 304, "1.0", 16, "#ffffff", anchor="end")
+    p.text(w - 14, 304, VERSION, 16, "#ffffff", anchor="end")
 
     return [p,
             button_picture("About-ExitButton", px(1230), px(495), "red", ["Exit"], size=18)]

@@ -17,7 +17,6 @@
 namespace birthdays {
 
 namespace {
-const QColor kDarkBlue(0, 0, 128);
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 }  // namespace
 
@@ -33,15 +32,15 @@ EnterBirthday::EnterBirthday(platform::Program& program)
   Label1 = addLabel(this, "Label1", "Birthday entry for:", {2280, 120, 3735, 375},
                     {8.25, true, Qt::black, true, kCentred});
   StudentNameLBL = addLabel(this, "StudentNameLBL", "Student Name", {2280, 600, 3735, 375},
-                            {8.25, true, kDarkBlue, true, kCentred});
+                            {8.25, true, platform::kDarkBlue, true, kCentred});
   Label2 = addLabel(this, "Label2", "Month:", {600, 1080, 1335, 375},
-                    {8.25, true, kDarkBlue, true, kCentred});
+                    {8.25, true, platform::kDarkBlue, true, kCentred});
   BDMonth = addTextBox(this, "BDMonth", {1920, 1080, 1695, 375});
   Label4 = addLabel(this, "Label4",
                     "Please enter the month name ex: January with no spaces before OR after it.",
                     {3840, 960, 4215, 615}, {9.75, true});
   Label3 = addLabel(this, "Label3", "Day:", {600, 1680, 1215, 375},
-                    {8.25, true, kDarkBlue, true, kCentred});
+                    {8.25, true, platform::kDarkBlue, true, kCentred});
   BDDay = addTextBox(this, "BDDay", {1920, 1680, 1695, 375});
   Label5 = addLabel(
       this, "Label5",

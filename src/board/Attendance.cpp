@@ -45,7 +45,7 @@ constexpr double kListLabelWidth = 1935;
 constexpr double kListLabelHeight = 375;
 
 // Where each tag stands while no class size places it.
-constexpr QPoint kDesignPlaces[31] = {
+constexpr QPoint kDesignPlaces[roster::kSlotArraySize] = {
     {},           {480, 3600},  {40, 4200},   {9120, 4200}, {8880, 4800}, {9120, 5400},
     {480, 4800},  {40, 5400},   {9120, 6600}, {3120, 3000}, {6240, 3000}, {120, 8040},
     {9120, 3000}, {40, 3000},   {2880, 8040}, {8880, 2400}, {480, 2400},  {3120, 2400},

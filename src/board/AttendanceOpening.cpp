@@ -25,10 +25,10 @@ namespace board {
 
 namespace {
 // Outer widths: a class of up to 15 shows the first column of the list panel, a larger class
-// both columns.
+// both columns. They differ from the Show button's widths (15150 and 18375) on purpose: the
+// board opens a little wider than Show makes it, as it always has.
 constexpr double kNarrowBoardWidth = 15160;
 constexpr double kWideBoardWidth = 18405;
-constexpr int kLargestNarrowClass = 15;
 }  // namespace
 
 void Attendance::load() {
@@ -98,7 +98,7 @@ void Attendance::CheckStudentNum() {
   if (!size) {
     return;
   }
-  setOuterWidthTwips(*size <= kLargestNarrowClass ? kNarrowBoardWidth : kWideBoardWidth);
+  setOuterWidthTwips(*size <= kRowsPerListColumn ? kNarrowBoardWidth : kWideBoardWidth);
   if (*size == 0) {
     return;
   }

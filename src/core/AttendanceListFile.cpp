@@ -1,14 +1,10 @@
 #include "core/AttendanceListFile.h"
 
-#include <array>
+#include "core/DateCaptions.h"
 
 namespace signin {
 
 namespace {
-
-constexpr std::array<const char*, 12> kEnglishMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // Room for the date and the fixed words within the 255 bytes a file name may have, even when
 // every character of the class name takes three bytes on disk.
@@ -23,9 +19,9 @@ bool refusedInFileName(QChar c) {
 }  // namespace
 
 QString MonthPrepForSave(const QString& monthCaption) {
-  for (std::size_t i = 0; i < kEnglishMonths.size(); ++i) {
-    if (monthCaption == QLatin1String(kEnglishMonths[i])) {
-      return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+  for (int month = 1; month <= 12; ++month) {
+    if (monthCaption == datedisplay::englishMonthName(month)) {
+      return datedisplay::monthNumber(month);
     }
   }
   return monthCaption;

@@ -1,6 +1,14 @@
 #include "core/DateCaptions.h"
 
+#include <array>
+
 namespace datedisplay {
+
+namespace {
+constexpr std::array<const char*, 12> kEnglishMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+}  // namespace
 
 DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
   DateCaptions captions;
@@ -11,5 +19,9 @@ DateCaptions dateCaptionsFor(QDate today, const QLocale& locale) {
   captions.Yearlbl = QString::number(today.year());
   return captions;
 }
+
+QString englishMonthName(int month) { return QLatin1String(kEnglishMonthNames.at(month - 1)); }
+
+QString monthNumber(int month) { return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')); }
 
 }  // namespace datedisplay

@@ -4,6 +4,10 @@
 
 namespace board {
 
+// Each column of the list panel holds this many rows: a class of up to fifteen needs only the
+// first column, so the board can be narrower.
+inline constexpr int kRowsPerListColumn = 15;
+
 // The teacher's list panel: two columns of fifteen rows, one row per Slot. Column 1 keeps the
 // order the board was always drawn in; column 2 runs Slots 16 to 30. Each row place has its own
 // note mark, numbered by place and not by Slot, so the last row of column 2 holds note(15).

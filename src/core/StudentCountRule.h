@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 // The rule the roster editor keeps on its student count box, as plain functions over the text.
@@ -9,6 +10,9 @@ namespace roster {
 
 // A class has at most this many students, each in a slot of its own, 1 to 30.
 constexpr int kMaxStudents = 30;
+
+// The size of an array indexed by slot, 1 to 30, whose element 0 is unused.
+constexpr std::size_t kSlotArraySize = kMaxStudents + 1;
 
 // Whether the count box may keep this text: empty, or one or two of the digits "0" to "9" with a
 // value of at most 30 ("00" to "30", a leading zero allowed). Any other text is emptied as a whole.

@@ -33,9 +33,6 @@ const char16_t* const kEnglishDayNames[7] = {u"Sunday",   u"Monday", u"Tuesday",
                                              u"Thursday", u"Friday", u"Saturday"};
 const char16_t* const kFrenchDayNames[7] = {u"dimanche", u"lundi",    u"mardi", u"mercredi",
                                             u"jeudi",    u"vendredi", u"samedi"};
-const char16_t* const kEnglishMonthNames[12] = {
-    u"January", u"February", u"March",     u"April",   u"May",      u"June",
-    u"July",    u"August",   u"September", u"October", u"November", u"December"};
 const char16_t* const kFrenchMonthNames[12] = {
     u"janvier", u"f\u00e9vrier", u"mars",      u"avril",   u"mai",      u"juin",
     u"juillet", u"ao\u00fbt",    u"septembre", u"octobre", u"novembre", u"d\u00e9cembre"};
@@ -56,10 +53,6 @@ QString yearControl(int year) {
   }
   return QStringLiteral("two%1").arg(year % 100);
 }
-
-// The attendance save writes an English month caption as its number "01" to "12"; that number
-// still names the English month.
-QString monthNumber(int month) { return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')); }
 
 template <std::size_t N>
 void hideAll(std::array<platform::Picture*, N>& group) {
@@ -138,7 +131,10 @@ void GetWeekDay(DatePictures& dates, const QString& weekDay) {
 void PickADay(DatePictures& dates, const DateCaptions& captions) {
   for (std::size_t i = 0; i < 12; ++i) {
     const QString& month = captions.MonthNames;
-    if (month == QStringView(kEnglishMonthNames[i]) || month == monthNumber(int(i) + 1)) {
+    if (month == englishMonthName(int(i) + 1) ||
+        // The attendance save writes an English month caption as its number, which still names
+        // the English month.
+        month == monthNumber(int(i) + 1)) {
       showOnly(dates.englishMonths, i);
     }
     if (month == QStringView(kFrenchMonthNames[i])) {

@@ -17,6 +17,9 @@ namespace datedisplay {
 
 // The board's 91 date pictures. Index 0 of the weekday families is Sunday; months run January
 // to December; days 1 to 31; years 2011 to 2032.
+// FrenchDays and FrenchMonths are control arrays of the board and keep their names; the other
+// families gather controls named one by one (Sunday, Jan, day1, twoeleven), so their names are
+// our own.
 struct DatePictures {
   std::array<platform::Picture*, 7> englishDays{};     // Sunday ... Saturday
   std::array<platform::Picture*, 7> FrenchDays{};      // FrenchDays(0) ... FrenchDays(6)

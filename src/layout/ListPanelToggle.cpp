@@ -1,6 +1,7 @@
 #include "layout/ListPanelToggle.h"
 
 #include "board/Attendance.h"
+#include "core/ListPanel.h"
 #include "core/StudentCountRule.h"
 #include "platform/PictureButton.h"
 
@@ -11,9 +12,10 @@ namespace layout {
 namespace {
 // Outer widths: everything left of the panel; with the panel's first column; with both.
 constexpr double kPanelHiddenWidth = 11805;
+// Slightly narrower than the widths the board opens with (15160 and 18405) on purpose: Show
+// has always given these. Do not make the pairs equal.
 constexpr double kFirstColumnWidth = 15150;
 constexpr double kBothColumnsWidth = 18375;
-constexpr int kLargestOneColumnClass = 15;
 }  // namespace
 
 void HideButtonClick(board::Attendance& board) {
@@ -28,8 +30,8 @@ void ShowButtonClick(board::Attendance& board) {
   // A class of 0, or a count that is no class size, keeps whatever width the board has.
   const int classSize = roster::classSizeOf(board.StudentNum->text()).value_or(0);
   if (classSize >= 1) {
-    board.setOuterWidthTwips(classSize <= kLargestOneColumnClass ? kFirstColumnWidth
-                                                                 : kBothColumnsWidth);
+    board.setOuterWidthTwips(classSize <= board::kRowsPerListColumn ? kFirstColumnWidth
+                                                                   : kBothColumnsWidth);
   }
 }
 

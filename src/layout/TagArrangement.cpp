@@ -2,6 +2,7 @@
 
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
+#include "core/ListPanel.h"
 #include "core/StudentCountRule.h"
 #include "core/TagLayout.h"
 #include "platform/Picture.h"
@@ -13,7 +14,6 @@
 namespace layout {
 
 namespace {
-constexpr int kFirstClassWithPlatesToHide = 15;
 constexpr double kTagLabelPoints = 14;
 }  // namespace
 
@@ -24,7 +24,7 @@ void ArrangeStudentNames(board::Attendance& board) {
       platform::moveTo(board.Container[tag], place->x(), place->y());
     }
   }
-  if (classSize >= kFirstClassWithPlatesToHide) {
+  if (classSize >= board::kRowsPerListColumn) {
     for (int plate = classSize; plate < roster::kMaxStudents; ++plate) {
       board.NameBack[plate]->hide();
     }

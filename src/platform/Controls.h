@@ -20,6 +20,9 @@ class Pictures;
 // Builders for the controls of the windows. Every control is named and placed in twips
 // (Left, Top, Width, Height); fonts are given in points.
 
+// The navy of the editor's and the birthday entry's labels.
+inline const QColor kDarkBlue(0, 0, 128);
+
 struct LabelStyle {
   double points = 8.25;
   bool bold = false;

@@ -36,11 +36,10 @@ const QString kBirthdayText = QStringLiteral(
     "and enter the date in the box that pops up.");
 
 const QColor kDarkRed(128, 0, 0);
-const QColor kDarkBlue(0, 0, 128);
 const QColor kRed(255, 0, 0);
 
-// A row's label is a little lower than its name box; centring its caption puts the two texts
-// on one line.
+// A row's label shares its name box's top but is a little shorter; centring its caption puts the
+// two texts on one line.
 const LabelStyle kRowLabelStyle{8.25, true, Qt::black, true, Qt::AlignLeft | Qt::AlignVCenter};
 
 // The rows stand in three columns of ten inside Frame1.
@@ -65,7 +64,7 @@ EditRoster::EditRoster(platform::Program& program) : Form(program, QStringLitera
                                {8.25, true, kDarkRed});
 
   Frame1 = addFrame("Frame1", QStringLiteral("Student Names:"), {840, 2520, 8535, 3855}, 8.25,
-                    kDarkBlue);
+                    platform::kDarkBlue);
   for (int slot = 1; slot <= kMaxStudents; ++slot) {
     addRosterRow(slot);
   }

@@ -23,6 +23,19 @@ namespace roster {
 // The window in which the teacher keeps the class roster: the class name, the number of
 // students, a name for each of the 30 slots and whether students are asked about bus notes. It is
 // the only window that writes the roster files.
+//
+// Naming: controls and the window's procedures keep the names they have always had (Label34,
+// SaveRosterClick, StudentCountRule); the project's own helpers are camelCase (addRosterRow).
+//
+// Glossary:
+// - ClassName, StudentNum: the class name and the count boxes. StudentCountRule keeps the count
+//   box to "" or "0" to "30"; CheckNumber shows that many rows.
+// - S(slot) and StudentName(slot): row N's label "Student N:" and its name box. Clicking the
+//   label opens the birthday entry for that row.
+// - Label34: the red hint beside the count, telling the teacher how to enter birthdays.
+// - Frame1 holds the thirty rows; Frame2 the student-message switch: the two picture buttons,
+//   MsgON / MsgOFF (the green and red squares), MsgStatus (its caption) and MsgStatusLBL, which
+//   holds the switch's value "ON" or "OFF" as the file has it.
 class EditRoster : public platform::Form {
   Q_OBJECT
 

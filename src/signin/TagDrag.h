@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StudentCountRule.h"
+
 #include <QObject>
 #include <QtGlobal>
 
@@ -44,7 +46,7 @@ class TagDrag : public QObject {
   qint16 m_grabX = 0;
   qint16 m_grabY = 0;
   // A tag that has signed in is gone for the rest of the morning.
-  std::array<bool, 31> m_signedIn{};
+  std::array<bool, roster::kSlotArraySize> m_signedIn{};
 };
 
 }  // namespace signin

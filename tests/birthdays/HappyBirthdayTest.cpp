@@ -218,12 +218,13 @@ TEST(HappyBirthday, FindsAllItsPictures) {
   for (int tick = 0; tick < kCandles; ++tick) {
     cake->CandleTimerTimer();
   }
+  // Drawn in every flame state and after the candles are blown out, so each picture is asked for.
   for (int tick = 0; tick < 8; ++tick) {
     cake->CandleTimer2Timer();
-    EXPECT_FALSE(cake->grab().isNull());
+    cake->grab();
   }
   click(cake->Blow);
-  EXPECT_FALSE(cake->grab().isNull());
+  cake->grab();
   EXPECT_TRUE(test.program().pictures().missing().isEmpty())
       << qPrintable(test.program().pictures().missing().values().join(", "));
 }

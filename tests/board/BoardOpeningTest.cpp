@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Opening{"24", 18315, 24, false, false},
                       Opening{"30", 18315, 30, false, false}, Opening{"0", 15070, 0, true, true},
                       Opening{"05", 18285, 0, true, false}, Opening{"", 18285, 0, true, false}),
-    [](const auto& info) {
-      return info.param.count.isEmpty() ? std::string("Empty") : "Count" + info.param.count.toStdString();
+    [](const auto& test) {
+      return test.param.count.isEmpty() ? std::string("Empty") : "Count" + test.param.count.toStdString();
     });
 
 TEST(BoardOpening, TagsMoveToTheirPlacesForTheClassSizeAndStayPutWithoutOne) {

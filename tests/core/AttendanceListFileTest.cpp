@@ -12,7 +12,7 @@ TEST(MonthPrepForSave, TurnsExactEnglishMonthNamesIntoTwoDigitsAndLeavesAnything
     EXPECT_EQ(signin::MonthPrepForSave(english.at(month - 1)),
               QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')));
   }
-  for (const QString& other : {"mai", "may", "MAY", "May ", " May", "05", "", "Label1"}) {
+  for (const QString& other : QStringList{"mai", "may", "MAY", "May ", " May", "05", "", "Label1"}) {
     EXPECT_EQ(signin::MonthPrepForSave(other), other) << other.toStdString();
   }
 }

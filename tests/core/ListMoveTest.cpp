@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"empty list", {}, "A", false, {}, {}},
         MoveCase{"case and blanks count", {"ann", "Ann "}, "Ann", false, {"ann", "Ann "}, {}},
         MoveCase{"empty name", {"x", "", "y", ""}, "", true, {"x", "y", ""}, {""}}),
-    [](const testing::TestParamInfo<MoveCase>& info) {
-      QString name = QString::fromLatin1(info.param.what);
+    [](const testing::TestParamInfo<MoveCase>& test) {
+      QString name = QString::fromLatin1(test.param.what);
       name.replace(u' ', u'_');
       return name.toStdString();
     });

@@ -50,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Toggle{"25", 18315, 18285},  // both columns, to 18270
                       Toggle{"0", 15070, 11715},   // no class: the panel stays cut off
                       Toggle{"05", 18285, 11715}),
-    [](const auto& info) { return "Count" + info.param.count.toStdString(); });
+    [](const auto& test) { return "Count" + test.param.count.toStdString(); });
 
 }  // namespace

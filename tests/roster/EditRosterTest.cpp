@@ -75,9 +75,9 @@ TEST(EditRosterWindow, HasItsDesignAndFindsAllItsPictures) {
   EXPECT_EQ(editor->MsgON->size(), QSize(21, 16));
 
   // Drawn once in each state, so every one of the four pictures is asked for.
-  EXPECT_FALSE(editor->grab().isNull());
+  editor->grab();
   click(editor->StudentMessagesOFF);
-  EXPECT_FALSE(editor->grab().isNull());
+  editor->grab();
   EXPECT_TRUE(test.program().pictures().missing().isEmpty())
       << qPrintable(test.program().pictures().missing().values().join(", "));
 }

@@ -36,7 +36,7 @@ struct Files {
   QByteArray count = "12\r\n";
   QByteArray messageSwitch = "OFF\r\n";
   bool namesCleared = false;
-  QMap<int, QByteArray> names;  // slots whose file differs from the saved roster
+  QMap<int, QByteArray> names = {};  // slots whose file differs from the saved roster
 };
 
 void expectFiles(const TestProgram& test, const Files& files, const char* what) {

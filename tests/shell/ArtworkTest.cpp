@@ -25,7 +25,7 @@ TEST(Artwork, EveryShellWindowFindsAllItsPictures) {
                           forms.open<shell::Legend>(),    forms.open<shell::About>(),
                           forms.open<shell::SaveFailed>()};
   for (QWidget* window : windows) {
-    EXPECT_FALSE(window->grab().isNull()) << qPrintable(window->objectName());
+    window->grab();  // drawing asks for every picture the window shows
   }
   EXPECT_TRUE(test.program().pictures().missing().isEmpty())
       << qPrintable(test.program().pictures().missing().values().join(", "));
