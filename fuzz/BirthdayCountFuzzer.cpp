@@ -16,6 +16,9 @@ void checkBirthday(const QString& text) {
   require(text.startsWith(stored.month), "the month is the whole first line");
   require(birthdays::isBirthday(stored, stored.month, stored.day) == !stored.lastField.isEmpty(),
           "a birthday file matches its own month and day exactly when it holds a birthday");
+  require(!birthdays::isBirthday(stored, stored.month + u' ', stored.day) &&
+              !birthdays::isBirthday(stored, stored.month, u'0' + stored.day),
+          "the month and the day are compared as exact text, with no trimming or reading as numbers");
 
   // The birthday entry writes the two lines ending CR LF: they read back as the same two lines.
   const birthdays::StoredBirthday rewritten = birthdays::readStoredBirthday(
