@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
   const QString value = utf8.decode(fuzzBytes(data, size));
-  require(files.WriteValueLine(QStringLiteral("Student1.txt"), {value}), "the value is saved");
+  require(files.WriteValueLine(QStringLiteral("Student1.txt"), {value}).ok(), "the value is saved");
 
   QStringList stored;
   files.ReadLastField(QStringLiteral("Student1.txt"),

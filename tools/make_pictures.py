@@ -404,8 +404,9 @@ def main_menu():
     name_right = w / 2.0 - 30 + text_width("Kestrova", 76) / 2.0
     p.text(name_right + 10, 100, VERSION, 30, "#ffcf3f", anchor="start", shadow="#0b2456")
     p.text(w / 2.0, 214, "Choose Your Activity.", 32, NAVY)
-    # a light panel that gathers the four buttons (placed at 240..566, 256..548)
-    p.rect(214, 238, 354, 330, "#ffffff", rx=18, stroke="#b9d0ee", sw=2, opacity=0.9)
+    # a light panel that gathers the four buttons (placed at 240..566, 256..548),
+    # with the same room on their left as on their right
+    p.rect(221, 238, 364, 330, "#ffffff", rx=18, stroke="#b9d0ee", sw=2, opacity=0.9)
     confetti(p, [(60, 260, 9), (140, 330, 7), (80, 420, 8), (170, 480, 10),
                  (60, 540, 7), (120, 200, 6), (640, 250, 8), (720, 320, 9),
                  (650, 400, 7), (730, 470, 10), (640, 540, 8), (700, 200, 6)])
@@ -458,7 +459,8 @@ def first_time():
 def notice(name, w, h, colour, band, title_lines, body, ok_top, title_size=None,
            body_size=18, body_top=None, body_colour=INK, decorate=None):
     """`body` is a list of paragraphs; each is wrapped to the width and the
-    whole body is centred between the band and the OK button."""
+    whole body is centred between the band and the OK button. A notice whose
+    message the program writes itself has no body."""
     p = Picture(name + "-background", w, h)
     page(p)
     title_band(p, band, colour, title_lines, size=title_size)
@@ -466,6 +468,8 @@ def notice(name, w, h, colour, band, title_lines, body, ok_top, title_size=None,
         decorate(p)
     margin = 16
     top = body_top if body_top is not None else band
+    if not body:
+        return p
     paragraphs = [wrap(para, body_size, w - 2 * margin) for para in body]
     size = fit_size([l for para in paragraphs for l in para], w - 2 * margin, body_size)
     p.texts.extend(body)
@@ -512,10 +516,11 @@ def notices():
             p.path("M%s,38 L%s,62 M%s,38 L%s,62" % (num(cx - 12), num(cx + 12),
                                                     num(cx + 12), num(cx - 12)),
                    stroke="#c62828", sw=7)
-    pics.append(notice("SaveFailed", w, h, "red", 100,
-                       ["Not Saved"],
-                       ["The changes could not be saved.", "Please try again."],
-                       ok_top=px(3480), title_size=44, body_size=22,
+    # What was not saved, where and why is the program's own text, drawn
+    # between the band and the OK button.
+    pics.append(notice("SaveFailed", w, px(5400), "red", 100,
+                       ["Not Saved"], [],
+                       ok_top=px(4440), title_size=44,
                        decorate=failed_cross))
 
     # Legend: the three marks are separate pictures at left 48 px, tops 88,
@@ -542,9 +547,13 @@ def notices():
 
 
 # ---------------------------------------------------------------------------
-# Marks: simple squares that read the same at any size.
+# Marks: simple squares that read the same at any size. The board's three
+# marks also carry a sign of their own, drawn as paths, so that a child who
+# cannot tell red from green tells them apart: a cross for absent, a tick for
+# present and a note page for a bus note. Each sign is white with a dark rim,
+# so it stands out on its colour, in grey and for red-green colour blindness.
 
-def mark(name, w, h, colour_fill, colour_border, highlight=True):
+def mark(name, w, h, colour_fill, colour_border, highlight=True, sign=None):
     p = Picture(name, w, h)
     sw = max(1.0, min(w, h) * 0.06)
     r = min(w, h) * 0.14
@@ -552,14 +561,55 @@ def mark(name, w, h, colour_fill, colour_border, highlight=True):
     if highlight:
         p.rect(sw + 2, sw + 2, w - 2 * sw - 4, (h - 2 * sw) * 0.35, "#ffffff",
                rx=r * 0.6, opacity=0.3)
+    if sign:
+        sign(p, colour_border)
     return p
+
+
+def rimmed(p, d, rim, width):
+    """A white stroke along `d` on a wider stroke of `rim`."""
+    p.path(d, stroke=rim, sw=width + 2.6)
+    p.path(d, stroke="#ffffff", sw=width)
+
+
+def cross_sign(p, rim):
+    cx, cy = p.width / 2.0, p.height / 2.0
+    a = min(p.width, p.height) * 0.23
+    rimmed(p, "M%s,%s L%s,%s M%s,%s L%s,%s"
+           % (num(cx - a), num(cy - a), num(cx + a), num(cy + a),
+              num(cx + a), num(cy - a), num(cx - a), num(cy + a)), rim, 4.2)
+
+
+def tick_sign(p, rim):
+    s = min(p.width, p.height) * 0.66
+    cx, cy = p.width / 2.0, p.height / 2.0 + s * 0.03
+    rimmed(p, "M%s,%s L%s,%s L%s,%s"
+           % (num(cx - s * 0.45), num(cy), num(cx - s * 0.12), num(cy + s * 0.32),
+              num(cx + s * 0.48), num(cy - s * 0.38)), rim, 4.2)
+
+
+def note_sign(p, rim):
+    """A white sheet with a folded corner and three lines of writing."""
+    height = min(p.width, p.height) * 0.62
+    width = height * 0.78
+    x0, y0 = p.width / 2.0 - width / 2.0, p.height / 2.0 - height / 2.0
+    x1, y1 = x0 + width, y0 + height
+    fold = width * 0.32
+    p.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)],
+              "#ffffff", stroke=rim, sw=1.4)
+    p.polygon([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)],
+              "#f3dc8c", stroke=rim, sw=1.1)
+    for i, right in enumerate([x1 - 2.6, x1 - 2.6, x1 - 5.6]):
+        y = y0 + height * (0.42 + 0.2 * i)
+        p.path("M%s,%s L%s,%s" % (num(x0 + 2.6), num(y), num(right), num(y)),
+               stroke=rim, sw=1.4)
 
 
 def marks():
     w, h = px(510), px(465)
-    return [mark("mark-absent", w, h, "#e02b2b", "#8a1414"),
-            mark("mark-present", w, h, "#23a83e", "#0f5e20"),
-            mark("mark-note", w, h, "#ffd21f", "#a67c00")]
+    return [mark("mark-absent", w, h, "#e02b2b", "#8a1414", sign=cross_sign),
+            mark("mark-present", w, h, "#23a83e", "#0f5e20", sign=tick_sign),
+            mark("mark-note", w, h, "#ffd21f", "#a67c00", sign=note_sign)]
 
 
 # ---------------------------------------------------------------------------
@@ -713,29 +763,41 @@ def board():
 QUESTION = "Do you have any bus notes today?"
 
 
-def green_question_page(p, question_top, question_bottom):
+def green_question_page(p, question_top, question_bottom,
+                        strip=("#1f8a3a", "#16702e", "#0f5a23"), size=22, margin=12,
+                        descenders=False):
     """Pale green at the top, where a student's name stands in blue; the
-    question crosses the middle on a deep green strip."""
+    question crosses the middle on a deep green strip (`strip` gives its top
+    and bottom colours and its rims). The question is fitted to the width
+    less `margin` on each side; with `descenders` its letters, tails
+    included, are centred in the strip, so none reaches past it."""
     w, h = p.width, p.height
+    top_colour, bottom_colour, rim = strip
     # light below the strip too, so the green Yes button stands out on it
     p.rect(0, 0, w, h, p.linear([(0, "#e6fae8"), (question_top / float(h), "#a6e3ae"),
                                  (question_bottom / float(h), "#7fd18c"), (1, "#d4f4d8")],
                                 0, 0, 0, h))
     p.rect(0, question_top, w, question_bottom - question_top,
-           p.linear([(0, "#1f8a3a"), (1, "#16702e")], 0, question_top, 0, question_bottom))
-    p.rect(0, question_top, w, 2, "#0f5a23")
-    p.rect(0, question_bottom - 2, w, 2, "#0f5a23")
-    size = fit_size([QUESTION], w - 24, 22)
-    p.text(w / 2.0, baselines(1, size, question_top, question_bottom)[0], QUESTION, size,
+           p.linear([(0, top_colour), (1, bottom_colour)], 0, question_top, 0, question_bottom))
+    p.rect(0, question_top, w, 2, rim)
+    p.rect(0, question_bottom - 2, w, 2, rim)
+    size = fit_size([QUESTION], w - 2 * margin, size)
+    bottom = question_bottom - (DESCENT * size if descenders else 0)
+    p.text(w / 2.0, baselines(1, size, question_top, bottom)[0], QUESTION, size,
            "#ffffff", shadow="#0a3d17")
 
 
 def messages():
     pics = []
     bw, bh = px(2325), px(900)
-    # Message2: name label at 8..81 px, buttons from 112 px down.
+    # Message2: name label at 8..81 px, buttons from 112 px down. The question
+    # is the one thing the child must read: as large as the width allows, white
+    # on a green dark enough to give it more contrast than the blue name has.
+    # The strip runs on under the tops of the buttons, so the tails of its
+    # letters end above them.
     p = Picture("Message2-background", px(7725), px(2670))
-    green_question_page(p, 82, 110)
+    green_question_page(p, 82, 114, strip=("#11602a", "#0d5220", "#083a16"),
+                        size=30, margin=8, descenders=True)
     pics.append(p)
     pics.append(button_picture("Message2-YesButton", bw, bh, "green", ["Yes"], size=30))
     pics.append(button_picture("Message2-NoButton", bw, bh, "red", ["No"], size=30))

@@ -2,6 +2,7 @@
 
 #include "birthdays/RosterNames.h"
 #include "core/BirthdayFile.h"
+#include "core/SaveResult.h"
 #include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -17,6 +18,7 @@
 namespace birthdays {
 
 namespace {
+const QString kNotSaved = QStringLiteral("The birthday of %1 was not saved.");
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 }  // namespace
 
@@ -32,7 +34,7 @@ EnterBirthday::EnterBirthday(platform::Program& program)
   Label1 = addLabel(this, "Label1", "Birthday entry for:", {2280, 120, 3735, 375},
                     {8.25, true, Qt::black, true, kCentred});
   StudentNameLBL = addLabel(this, "StudentNameLBL", "Student Name", {2280, 600, 3735, 375},
-                            {8.25, true, platform::kDarkBlue, true, kCentred});
+                            {8.25, true, platform::kDarkBlue, true, kCentred, platform::NameFit::OneLine});
   Label2 = addLabel(this, "Label2", "Month:", {600, 1080, 1335, 375},
                     {8.25, true, platform::kDarkBlue, true, kCentred});
   BDMonth = addTextBox(this, "BDMonth", {1920, 1080, 1695, 375});
@@ -69,20 +71,28 @@ void EnterBirthday::load() {
   platform::setFontPoints(StudentNameLBL, 12, true);
 }
 
+void EnterBirthday::setStudent(int slot, const QString& name) {
+  m_slot = slot;
+  StudentNameLBL->setText(name);
+}
+
 void EnterBirthday::SaveButtonClick() {
-  const int slot = firstSlotNamed(StudentNameLBL->text(), rosterNames(program()));
+  const int slot = slotForBirthday(StudentNameLBL->text(), m_slot, rosterNames(program()));
   if (slot == 0) {
     // The name was changed or removed in the roster since the entry was opened: nothing can be
     // saved, so the teacher keeps what was typed and may pick the student's row again.
-    reportNotSaved();
+    reportNotSaved({kNotSaved, StudentNameLBL->text(), QString(),
+                    QStringLiteral("This name is no longer in the roster.")});
     return;
   }
   StudentBirthdaySave(slot);
 }
 
 void EnterBirthday::StudentBirthdaySave(int slot) {
-  if (!program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()})) {
-    reportNotSaved();
+  const platform::SaveResult result =
+      program().files().WriteLines(birthdayFile(slot), {BDMonth->text(), BDDay->text()});
+  if (!result.ok()) {
+    reportNotSaved(shell::SaveFailed::of(kNotSaved, StudentNameLBL->text(), result));
     return;
   }
   BDMonth->clear();
@@ -91,7 +101,9 @@ void EnterBirthday::StudentBirthdaySave(int slot) {
   program().forms().unload(this);
 }
 
-void EnterBirthday::reportNotSaved() { program().forms().show<shell::SaveFailed>(); }
+void EnterBirthday::reportNotSaved(const shell::SaveFailed::Explanation& explanation) {
+  shell::reportNotSaved<shell::BdayUpdate>(program(), explanation);
+}
 
 void EnterBirthday::ClearButtonClick() {
   BDMonth->clear();

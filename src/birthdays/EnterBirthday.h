@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/SaveFailed.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,8 +9,9 @@ class QPushButton;
 
 namespace birthdays {
 
-// Where the teacher types one student's birthday. The window knows the student only by the
-// name in StudentNameLBL; Save Birthday finds the slot by that name in the roster.
+// Where the teacher types one student's birthday. Save Birthday writes the birthday of the row
+// the entry was opened from while that row still holds the name shown; otherwise it finds the
+// slot by that name in the roster.
 class EnterBirthday : public platform::Form {
   Q_OBJECT
 
@@ -17,6 +19,10 @@ class EnterBirthday : public platform::Form {
   explicit EnterBirthday(platform::Program& program);
 
   void load() override;
+
+  // The student of a roster row: the name is shown, and the row is kept so that a birthday goes
+  // to the row it was opened from even when another row holds the same name.
+  void setStudent(int slot, const QString& name);
 
   QLabel* Label1;
   QLabel* StudentNameLBL;
@@ -32,11 +38,13 @@ class EnterBirthday : public platform::Form {
 
  private:
   void StudentBirthdaySave(int slot);
-  void reportNotSaved();
+  void reportNotSaved(const shell::SaveFailed::Explanation& explanation);
 
   void ClearButtonClick();
   void SaveButtonClick();
   void ExitButtonClick();
+
+  int m_slot = 0;  // the roster row the entry was last opened from; 0 before any
 };
 
 }  // namespace birthdays

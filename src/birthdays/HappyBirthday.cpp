@@ -55,8 +55,8 @@ HappyBirthday::HappyBirthday(platform::Program& program)
   }
   StudentNameLBL = platform::addLabel(this, "StudentNameLBL", "Student Name",
                                       {3240, 7080, 4575, 375},
-                                      {18, true, Qt::white, true, Qt::AlignHCenter | Qt::AlignTop});
-  StudentNameLBL->setWordWrap(false);
+                                      {18, true, Qt::white, true, Qt::AlignHCenter | Qt::AlignTop,
+                                       platform::NameFit::OneLine});
   Blow = platform::addPictureButton(this, pictures, "Blow", "HappyBirthday-Blow",
                                     {8040, 7800, 2505, 705});
   ExitButton = platform::addPictureButton(this, pictures, "ExitButton", "HappyBirthday-ExitButton",

@@ -35,4 +35,11 @@ int firstSlotNamed(const QString& name, const Names& names) {
   return 0;
 }
 
+int slotForBirthday(const QString& name, int openedFrom, const Names& names) {
+  if (openedFrom >= 1 && openedFrom <= roster::kMaxStudents && names[openedFrom - 1] == name) {
+    return openedFrom;
+  }
+  return firstSlotNamed(name, names);
+}
+
 }  // namespace birthdays

@@ -21,4 +21,9 @@ Names rosterNames(platform::Program& program);
 // The lowest slot whose name equals `name` exactly, or 0 when none does.
 int firstSlotNamed(const QString& name, const Names& names);
 
+// The slot a birthday typed for `name` belongs to: `openedFrom`, the row the entry was opened
+// from, while that row still holds the name, so that two students of the same name each keep
+// their own birthday; otherwise the lowest slot holding the name; 0 when none does.
+int slotForBirthday(const QString& name, int openedFrom, const Names& names);
+
 }  // namespace birthdays

@@ -73,8 +73,10 @@ QString tagPictureName(int slot) {
   }
 }
 
-const platform::LabelStyle kTagLabelStyle{8.25, true, Qt::white, true, Qt::AlignCenter, true};
-const platform::LabelStyle kListLabelStyle{12, true, Qt::white, true, Qt::AlignCenter, true};
+const platform::LabelStyle kTagLabelStyle{8.25, true, Qt::white, true, Qt::AlignCenter,
+                                          platform::NameFit::NameTag};
+const platform::LabelStyle kListLabelStyle{12, true, Qt::white, true, Qt::AlignCenter,
+                                           platform::NameFit::OneLine};
 
 }  // namespace
 

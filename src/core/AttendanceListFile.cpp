@@ -16,6 +16,16 @@ bool refusedInFileName(QChar c) {
   return c.category() == QChar::Other_Control || refused.contains(c);
 }
 
+// A line break inside a name (a stored file can hold one) would split the list's lines; the
+// break is written as one blank instead.
+QString oneLine(const QString& text) {
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  return line;
+}
+
 }  // namespace
 
 QString MonthPrepForSave(const QString& monthCaption) {
@@ -55,10 +65,14 @@ QString attendanceListFileName(const QString& className, const QString& month, i
 
 QStringList attendanceListLines(const QString& className, const QStringList& absent,
                                 const QStringList& present) {
-  QStringList lines{className, QStringLiteral("Absent Students Today"), QString()};
-  lines += absent;
+  QStringList lines{oneLine(className), QStringLiteral("Absent Students Today"), QString()};
+  for (const QString& name : absent) {
+    lines += oneLine(name);
+  }
   lines += {QString(), QStringLiteral("Present Students Today"), QString()};
-  lines += present;
+  for (const QString& name : present) {
+    lines += oneLine(name);
+  }
   lines += QString();
   return lines;
 }

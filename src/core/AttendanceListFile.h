@@ -22,7 +22,7 @@ QString fileNameSafe(const QString& className);
 QString attendanceListFileName(const QString& className, const QString& month, int day, int year);
 
 // The file's lines: the class name as typed, then the absent names and the present names, each
-// list under its heading between empty lines.
+// list under its heading between empty lines. A line break inside a name stands as a blank.
 QStringList attendanceListLines(const QString& className, const QStringList& absent,
                                 const QStringList& present);
 

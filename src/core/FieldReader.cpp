@@ -74,11 +74,13 @@ QStringList readFields(const QString& text) {
   return fields;
 }
 
+// A value that begins with U+FEFF is quoted too: at the very start of a file that character
+// would read as a byte-order mark and be dropped.
 QString quoteValue(const QString& value) {
   const bool needsQuotes =
       value.contains(u',') || value.contains(u'\n') || value.contains(u'\r') ||
       (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()) ||
-                            value.front() == u'"'));
+                            value.front() == u'"' || value.front() == QChar::ByteOrderMark));
   if (!needsQuotes) {
     return value;
   }

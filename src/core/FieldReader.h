@@ -12,8 +12,9 @@ namespace platform {
 // A line that holds only a line end gives one empty field; empty text gives no field at all.
 QStringList readFields(const QString& text);
 
-// Writes a value so that readFields gives it back exactly: a value the reader would change is
-// put in double quotes with its inner quotes doubled; any other value stands as it is.
+// Writes a value so that readFields gives it back exactly, even as the first value of a file: a
+// value the reader would change is put in double quotes with its inner quotes doubled; any other
+// value stands as it is.
 QString quoteValue(const QString& value);
 
 }  // namespace platform

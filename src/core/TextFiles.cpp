@@ -2,25 +2,51 @@
 
 #include "core/CodePage.h"
 #include "core/FieldReader.h"
+#include "core/RegularFile.h"
+#include "core/SaveLeftovers.h"
+#include "core/SaveSteps.h"
+#include "core/StagedFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
-TextFiles::TextFiles(QString folder) : m_folder(std::move(folder)) {}
+namespace {
+
+QByteArray linesBytes(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    text += line;
+    text += QStringLiteral("\r\n");
+  }
+  return encodeText(text);
+}
+
+QByteArray valueLinesBytes(const QStringList& values) {
+  QStringList lines;
+  for (const QString& value : values) {
+    lines.append(quoteValue(value));
+  }
+  return linesBytes(lines);
+}
+
+}  // namespace
+
+TextFiles::TextFiles(QString folder, std::unique_ptr<SaveSteps> steps)
+    : m_folder(std::move(folder)),
+      m_steps(steps ? std::move(steps) : std::make_unique<SaveSteps>()) {}
 
 TextFiles::~TextFiles() = default;
 
 QString TextFiles::path(const QString& name) const { return QDir(m_folder).filePath(name); }
 
 QString TextFiles::readText(const QString& name) const {
-  QFile file(path(name));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  return decodeText(file.readAll());
+  return decodeText(readRegularFile(path(name)));
 }
 
 // The file is closed before the first field is stored, so a change handler that reads another
@@ -32,38 +58,52 @@ void TextFiles::ReadLastField(const QString& name,
   }
 }
 
-bool TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
-  QStringList lines;
-  for (const QString& value : values) {
-    lines.append(quoteValue(value));
-  }
-  return WriteLines(name, lines);
+SaveResult TextFiles::WriteValueLine(const QString& name, const QStringList& values) {
+  return WriteValueLines({{name, values}});
 }
 
-bool TextFiles::WriteLines(const QString& name, const QStringList& lines) {
-  QString text;
-  for (const QString& line : lines) {
-    text += line;
-    text += QStringLiteral("\r\n");
+SaveResult TextFiles::WriteValueLines(const QList<ValueFile>& files) {
+  QList<std::pair<QString, QByteArray>> bytes;
+  for (const ValueFile& file : files) {
+    bytes.append({file.name, valueLinesBytes(file.values)});
   }
-  return replaceFile(path(name), encodeText(text));
+  return replaceFiles(bytes);
 }
 
-bool TextFiles::replaceFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
+SaveResult TextFiles::WriteLines(const QString& name, const QStringList& lines) {
+  return replaceFiles({{name, linesBytes(lines)}});
+}
+
+SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& files) {
+  StagedFiles staged(*m_steps, m_folder);
+  for (const auto& [name, bytes] : files) {
+    if (SaveResult result = staged.stage(name, bytes); !result.ok()) {
+      return result;
+    }
   }
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
+  return staged.commit();
+}
+
+SaveResult TextFiles::makeFolder(const QString& name) {
+  const QString folderPath = path(name);
+  if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
+    return SaveResult::saved();
   }
-  // commit() can report success after its own final flush failed, so flush and check first.
-  if (!file.flush()) {
-    file.cancelWriting();
-    return false;
+  const int error = errno;
+  if (QFileInfo(folderPath).isDir()) {
+    return SaveResult::saved();
   }
-  return file.commit();
+  // What stands there already is not a folder.
+  return SaveResult::failed(name, error == EEXIST ? ENOTDIR : error);
+}
+
+// Saves write only into the program folder and the folders directly inside it.
+void TextFiles::removeLeftovers() const {
+  platform::removeLeftovers(m_folder);
+  const QDir folder(m_folder);
+  for (const QString& inside : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    platform::removeLeftovers(folder.filePath(inside));
+  }
 }
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/SaveResult.h"
+#include "core/SaveSteps.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -11,7 +15,8 @@ namespace platform {
 // ("Student7.txt", "AttendanceLists/x.txt") and is used with exactly its letters.
 class TextFiles {
  public:
-  explicit TextFiles(QString folder);
+  // Saves go through the steps given, the system's own unless a test needs them to fail.
+  explicit TextFiles(QString folder, std::unique_ptr<SaveSteps> steps = nullptr);
   virtual ~TextFiles();
 
   const QString& folder() const { return m_folder; }
@@ -22,26 +27,40 @@ class TextFiles {
   // unreadable or empty file stores nothing: the target keeps its text.
   void ReadLastField(const QString& name, const std::function<void(const QString&)>& store) const;
 
-  // The whole text of the file, for a reader that takes lines; a missing or unreadable file
-  // reads as empty.
+  // The whole text of the file, for a reader that takes lines; a missing or unreadable file, or
+  // anything that is not an ordinary file, reads as empty.
   QString readText(const QString& name) const;
 
   // Replaces the file whole with one line per value, each ending CR LF, written so that
-  // ReadLastField gives each value back exactly. Returns false, leaving whatever was on disk
-  // untouched, when any part of the write fails.
-  [[nodiscard]] bool WriteValueLine(const QString& name, const QStringList& values);
+  // ReadLastField gives each value back exactly. A failed save names the file and why, and
+  // leaves whatever was on disk untouched.
+  [[nodiscard]] SaveResult WriteValueLine(const QString& name, const QStringList& values);
 
-  // The same, with each line written exactly as it stands: for files that are read line by line
-  // or by people, where quotes would become part of the text.
-  [[nodiscard]] bool WriteLines(const QString& name, const QStringList& lines);
+  // One file of a save that replaces several files together, and its values.
+  struct ValueFile {
+    QString name;
+    QStringList values;
+  };
 
- protected:
-  // Writes the bytes into a temporary file beside the target and renames it over the target
-  // only when every write and the final flush succeeded.
-  virtual bool replaceFile(const QString& path, const QByteArray& bytes);
+  // Replaces every file as WriteValueLine does, all of them or, when any one fails, none.
+  [[nodiscard]] SaveResult WriteValueLines(const QList<ValueFile>& files);
+
+  // The same as WriteValueLine, with each line written exactly as it stands: for files that are
+  // read line by line or by people, where quotes would become part of the text.
+  [[nodiscard]] SaveResult WriteLines(const QString& name, const QStringList& lines);
+
+  // Creates the folder when it does not exist yet.
+  [[nodiscard]] SaveResult makeFolder(const QString& name);
+
+  // Removes what saves cut short by a crash left behind: their temporary files, in the folder
+  // and in the folders directly inside it.
+  void removeLeftovers() const;
 
  private:
+  SaveResult replaceFiles(const QList<std::pair<QString, QByteArray>>& files);
+
   QString m_folder;
+  std::unique_ptr<SaveSteps> m_steps;
 };
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace layout {
 
@@ -45,12 +44,8 @@ void IfNumberofStudentsAreInClass(board::Attendance& board, int classSize) {
   }
   if (classSize == 0) {
     // The prompt opens while the board is still being built, so the board would come up in
-    // front of it. Bring it forward once the board is on screen.
-    auto* prompt = board.program().forms().show<shell::FirstTime>();
-    QTimer::singleShot(0, prompt, [prompt] {
-      prompt->raise();
-      prompt->activateWindow();
-    });
+    // front of it.
+    board.program().forms().showInFront<shell::FirstTime>();
     return;
   }
   for (int slot = 1; slot <= classSize; ++slot) {

@@ -3,11 +3,15 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <climits>
+
 namespace platform {
 
 namespace {
 constexpr int kCaptionMargin = 4;  // pixels between the caption and the button's edge
-}
+// Lines as many as the face holds, in a font no smaller than a name's.
+constexpr FitRule kCaptionFit{.maxLines = INT_MAX, .smallestPixels = 9};
+}  // namespace
 
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent) {
@@ -15,7 +19,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
   setAutoDefault(false);
 }
 
-// The style draws the face and the focus mark; the caption is drawn on top, wrapped and centred.
+QRect CommandButton::face() const {
+  return rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+}
+
+FittedText CommandButton::shownCaption() const {
+  return fitText(text(), font(), face().size(), kCaptionFit);
+}
+
+// The style draws the face and the focus mark; the caption is drawn on top, centred.
 void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   QStyleOptionButton option;
@@ -24,9 +36,7 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::ButtonText));
-  const QRect face =
-      rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-  painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
+  drawFittedText(painter, face(), Qt::AlignCenter, shownCaption());
 }
 
 }  // namespace platform

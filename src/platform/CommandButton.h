@@ -1,19 +1,28 @@
 #pragma once
 
+#include "platform/TextFit.h"
+
 #include <QPushButton>
 
 namespace platform {
 
-// A command button whose caption wraps over as many lines as its face needs, so a long caption
-// such as "Go Back To Main Menu" fits a narrow button whole.
+// A command button whose caption always fits its face: it wraps over as many lines as the face
+// holds, so a long caption such as "Go Back To Main Menu" fits a narrow button whole, and shrinks
+// as a child's name does when even that is too big.
 class CommandButton : public QPushButton {
   Q_OBJECT
 
  public:
   CommandButton(QWidget* parent, const QString& name, const QString& caption);
 
+  // The caption as it is drawn on the face.
+  FittedText shownCaption() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect face() const;
 };
 
 }  // namespace platform

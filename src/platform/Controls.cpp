@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
+#include "platform/ClickFilter.h"
 #include "platform/CommandButton.h"
+#include "platform/Label.h"
+#include "platform/NameTagLabel.h"
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -18,13 +21,25 @@ namespace {
 void placeRect(QWidget* widget, QRectF twips) {
   place(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
+
+Label* newLabel(const QString& text, QWidget* parent, NameFit fit) {
+  switch (fit) {
+    case NameFit::OneLine:
+      return new OneLineLabel(text, parent);
+    case NameFit::NameTag:
+      return new NameTagLabel(text, parent);
+    case NameFit::None:
+      break;
+  }
+  return new Label(text, parent);
+}
 }  // namespace
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style) {
-  QLabel* label = style.oneLine ? new OneLineLabel(text, parent) : new QLabel(text, parent);
+  QLabel* label = newLabel(text, parent, style.nameFit);
   label->setObjectName(name);
-  label->setWordWrap(!style.oneLine);
+  label->setWordWrap(style.nameFit == NameFit::None);
   label->setAlignment(style.alignment);
   label->setFont(fontFromPoints(style.points, style.bold));
   QPalette palette = label->palette();
@@ -33,6 +48,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
   label->setAutoFillBackground(!style.transparent);
   placeRect(label, twips);
   return label;
+}
+
+ClickFilter* makeClickable(QLabel* label) {
+  label->setCursor(Qt::PointingHandCursor);
+  return new ClickFilter(label);
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips) {

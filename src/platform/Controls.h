@@ -13,6 +13,7 @@ class QWidget;
 
 namespace platform {
 
+class ClickFilter;
 class Picture;
 class PictureButton;
 class Pictures;
@@ -23,18 +24,28 @@ class Pictures;
 // The navy of the editor's and the birthday entry's labels.
 inline const QColor kDarkBlue(0, 0, 128);
 
+// How a label shows a child's name that is too wide for it; an ordinary label's text wraps.
+enum class NameFit {
+  None,
+  OneLine,  // shrinks on one line (OneLineLabel)
+  NameTag,  // takes two lines before it shrinks (NameTagLabel)
+};
+
 struct LabelStyle {
   double points = 8.25;
   bool bold = false;
   QColor color = Qt::black;
   bool transparent = true;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-  // One line only, shrinking the drawn font for a text too wide: for children's names.
-  bool oneLine = false;
+  NameFit nameFit = NameFit::None;
 };
 
+// Every label shows its text as plain characters, whatever the text holds (see Label).
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style = {});
+// Makes a label clickable as a picture button is: a pointing hand over it, and the returned
+// filter's clicked() for each click on it.
+ClickFilter* makeClickable(QLabel* label);
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips);
 QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips);
 QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,

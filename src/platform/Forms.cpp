@@ -25,6 +25,18 @@ void Forms::reveal(Form* window) {
   window->activateWindow();
 }
 
+void Forms::bringForwardLater(Form* window) {
+  QMetaObject::invokeMethod(
+      window,
+      [window] {
+        if (window->isVisible()) {
+          window->raise();
+          window->activateWindow();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 void Forms::centre(Form* window) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -28,6 +28,16 @@ class Forms : public QObject {
     return window;
   }
 
+  // Shows the window, and brings it forward again once the event being handled is over: a window
+  // that the same event shows afterwards, such as the one whose opening asked for this one, then
+  // does not cover it.
+  template <class W>
+  W* showInFront() {
+    W* window = show<W>();
+    bringForwardLater(window);
+    return window;
+  }
+
   // Creates the window hidden when it is not open.
   template <class W>
   W* open() {
@@ -75,6 +85,7 @@ class Forms : public QObject {
  private:
   void adopt(Form* window, const QMetaObject* windowClass);
   void reveal(Form* window);
+  void bringForwardLater(Form* window);
   void centre(Form* window);
   void scheduleEndCheck();
   void endIfNothingVisible();

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/FittedLabel.h"
 
 namespace platform {
 
-// A label for a child's name: always one line. A name wider than the label is drawn in a smaller
-// font instead of being broken over two lines or cut off; font() keeps the size it was given.
-class OneLineLabel : public QLabel {
+// A child's name on one line, as in the board's list and the prompts: a name too wide shrinks,
+// down to a size a child can still read, and only then ends in "…".
+class OneLineLabel : public FittedLabel {
   Q_OBJECT
 
  public:
-  explicit OneLineLabel(const QString& text, QWidget* parent);
-
-  // The font the text is drawn in: font() when the text fits, otherwise the largest smaller size
-  // that fits, but never below a size a child can still read.
-  QFont drawnFont() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  OneLineLabel(const QString& text, QWidget* parent);
 };
 
 }  // namespace platform

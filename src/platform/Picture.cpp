@@ -1,8 +1,8 @@
 #include "platform/Picture.h"
 
+#include "platform/ClickFilter.h"
 #include "platform/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
@@ -11,6 +11,7 @@ Picture::Picture(QWidget* parent, const QString& name, Pictures& pictures, const
     : QWidget(parent), m_pictures(pictures), m_picture(picture) {
   setObjectName(name);
   setFocusPolicy(Qt::NoFocus);
+  connect(new ClickFilter(this), &ClickFilter::clicked, this, &Picture::clicked);
 }
 
 void Picture::setPicture(const QString& picture) {
@@ -21,21 +22,6 @@ void Picture::setPicture(const QString& picture) {
 void Picture::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, m_pictures.pixmap(m_picture, size()));
-}
-
-void Picture::mousePressEvent(QMouseEvent* event) {
-  m_pressed = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  m_pressed = false;
-  event->accept();
-  if (click) {
-    emit clicked();
-  }
 }
 
 }  // namespace platform

@@ -22,13 +22,10 @@ class Picture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   Pictures& m_pictures;
   QString m_picture;
-  bool m_pressed = false;
 };
 
 }  // namespace platform

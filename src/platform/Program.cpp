@@ -10,7 +10,10 @@ Program::Program(std::unique_ptr<TextFiles> files, Sound& sound, Links& links, C
       m_sound(sound),
       m_links(links),
       m_clock(clock),
-      m_forms(std::make_unique<Forms>(*this)) {}
+      m_forms(std::make_unique<Forms>(*this)) {
+  // A save that a crash cut short left its temporary file; the program starts by tidying up.
+  m_files->removeLeftovers();
+}
 
 Program::~Program() = default;
 

@@ -2,6 +2,7 @@
 
 #include "birthdays/RowLabels.h"
 #include "core/RosterFiles.h"
+#include "core/SaveResult.h"
 #include "core/TextFiles.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -14,6 +15,7 @@
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,8 @@ const QString kCountText = QStringLiteral(
 const QString kBirthdayText = QStringLiteral(
     "If you would like to add a birthday, click on the student number ie; student 1, student 2, "
     "and enter the date in the box that pops up.");
+
+const QString kRosterNotSaved = QStringLiteral("The roster was not saved.");
 
 const QColor kDarkRed(128, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -170,8 +174,11 @@ void EditRoster::LoadClassNumber() {
   CheckNumber();
 }
 
+// A box shows a long name from its first letter, not scrolled to its end as typing leaves it.
+// The class name box keeps its cursor at the end: it has the focus, and what is typed adds on.
 void EditRoster::LoadStudentName(int slot) {
   program().files().ReadLastField(studentNameFile(slot), platform::storeInto(StudentName(slot)));
+  StudentName(slot)->home(false);
 }
 
 // Runs on every change of the count box, typed or set by the program. Emptying a rejected text
@@ -206,9 +213,14 @@ void EditRoster::CheckNumber() {
   }
 }
 
-// The switch is offered only for a stored "ON" or "OFF"; anything else leaves it without a value
-// and the label shows what was read.
+// The switch is offered for a stored "ON" or "OFF"; anything else leaves it without a value and
+// the label shows what was read. With no switch file at all the board asks nobody, so the switch
+// shows off and offers to turn the messages on.
 void EditRoster::LoadMsgStatus() {
+  if (!QFileInfo::exists(program().files().path(kMessageSwitchFile))) {
+    showSwitchOff();
+    return;
+  }
   program().files().ReadLastField(kMessageSwitchFile, platform::storeInto(MsgStatusLBL));
   if (MsgStatusLBL->text() == QLatin1String("ON")) {
     showSwitchOn();
@@ -234,51 +246,53 @@ void EditRoster::showSwitchOff() {
   StudentMessagesON->show();
 }
 
-bool EditRoster::writeLine(const QString& file, const QString& value) {
-  return program().files().WriteValueLine(file, {value});
-}
-
 // An empty box is not written: the file keeps what was saved before.
-bool EditRoster::WriteClassName() {
-  return ClassName->text().isEmpty() || writeLine(kClassNameFile, ClassName->text());
+void EditRoster::WriteClassName(Files& files) const {
+  if (!ClassName->text().isEmpty()) {
+    files.append({kClassNameFile, {ClassName->text()}});
+  }
 }
 
-bool EditRoster::WriteStudentNumber() {
-  return StudentNum->text().isEmpty() || writeLine(kStudentCountFile, StudentNum->text());
+void EditRoster::WriteStudentNumber(Files& files) const {
+  if (!StudentNum->text().isEmpty()) {
+    files.append({kStudentCountFile, {StudentNum->text()}});
+  }
 }
 
-bool EditRoster::WriteStudentName(int slot) {
+void EditRoster::WriteStudentName(Files& files, int slot) const {
   const QString name = StudentName(slot)->text();
-  return name.isEmpty() || writeLine(studentNameFile(slot), name);
+  if (!name.isEmpty()) {
+    files.append({studentNameFile(slot), {name}});
+  }
 }
 
 // The switch is written only while it shows "ON" or "OFF".
-bool EditRoster::WriteShownSwitch() {
-  bool written = true;
-  if (!MsgON->isHidden()) {
-    written = writeLine(kMessageSwitchFile, MsgStatusLBL->text()) && written;
+void EditRoster::WriteShownSwitch(Files& files) const {
+  if (!MsgON->isHidden() || !MsgOFF->isHidden()) {
+    files.append({kMessageSwitchFile, {MsgStatusLBL->text()}});
   }
-  if (!MsgOFF->isHidden()) {
-    written = writeLine(kMessageSwitchFile, MsgStatusLBL->text()) && written;
-  }
-  return written;
 }
 
-// A write that failed is never passed off as saved: the teacher is told, and the editor stays
-// open with everything typed so that nothing is lost.
-void EditRoster::reportNotSaved() { program().forms().show<shell::SaveFailed>(); }
-
-// Every file is written before anything is confirmed or closed. Each file is offered even when
-// an earlier one failed, so that as much as possible reaches the disk.
-void EditRoster::SaveRosterClick() {
-  bool saved = WriteClassName();
-  saved = WriteStudentNumber() && saved;
-  for (int slot = 1; slot <= kMaxStudents; ++slot) {
-    saved = WriteStudentName(slot) && saved;
+// The files are replaced together or not at all: a roster on disk is never half old, half new.
+bool EditRoster::save(const Files& files, const QString& what) {
+  const platform::SaveResult result = program().files().WriteValueLines(files);
+  if (!result.ok()) {
+    // The teacher is told, and the editor stays open with everything typed so nothing is lost.
+    shell::reportNotSaved<shell::SetUpdate>(program(), shell::SaveFailed::of(what, {}, result));
   }
-  saved = WriteShownSwitch() && saved;
-  if (!saved) {
-    reportNotSaved();
+  return result.ok();
+}
+
+// Every file is written before anything is confirmed or closed.
+void EditRoster::SaveRosterClick() {
+  Files files;
+  WriteClassName(files);
+  WriteStudentNumber(files);
+  for (int slot = 1; slot <= kMaxStudents; ++slot) {
+    WriteStudentName(files, slot);
+  }
+  WriteShownSwitch(files);
+  if (!save(files, kRosterNotSaved)) {
     return;
   }
   auto& forms = program().forms();
@@ -290,14 +304,13 @@ void EditRoster::SaveRosterClick() {
 // The switch file gets the caption the switch holds, so clearing keeps its setting. The count file
 // is left alone: the next save writes the "0" put into the box here.
 void EditRoster::ClearRosterClick() {
-  bool cleared = true;
+  Files files;
   for (int slot = 1; slot <= kMaxStudents; ++slot) {
-    cleared = writeLine(studentNameFile(slot), QString()) && cleared;
+    files.append({studentNameFile(slot), {QString()}});
   }
-  cleared = writeLine(kMessageSwitchFile, MsgStatusLBL->text()) && cleared;
-  cleared = writeLine(kClassNameFile, QString()) && cleared;
-  if (!cleared) {
-    reportNotSaved();
+  files.append({kMessageSwitchFile, {MsgStatusLBL->text()}});
+  files.append({kClassNameFile, {QString()}});
+  if (!save(files, QStringLiteral("The roster was not cleared."))) {
     return;
   }
   for (QLineEdit* box : m_nameBoxes) {
@@ -309,8 +322,9 @@ void EditRoster::ClearRosterClick() {
 
 // Only the switch is kept; whatever else was typed is discarded with the window.
 void EditRoster::ExitButtonClick() {
-  if (!WriteShownSwitch()) {
-    reportNotSaved();
+  Files files;
+  WriteShownSwitch(files);
+  if (!save(files, kRosterNotSaved)) {
     return;
   }
   auto& forms = program().forms();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StudentCountRule.h"
+#include "core/TextFiles.h"
 #include "platform/Form.h"
 
 #include <QColor>
@@ -85,12 +86,13 @@ class EditRoster : public platform::Form {
   void showSwitchOn();
   void showSwitchOff();
 
-  [[nodiscard]] bool WriteClassName();
-  [[nodiscard]] bool WriteStudentNumber();
-  [[nodiscard]] bool WriteStudentName(int slot);
-  [[nodiscard]] bool WriteShownSwitch();
-  [[nodiscard]] bool writeLine(const QString& file, const QString& value);
-  void reportNotSaved();
+  // The writers add the file they are to write, and its value, to the files of one save.
+  using Files = QList<platform::TextFiles::ValueFile>;
+  void WriteClassName(Files& files) const;
+  void WriteStudentNumber(Files& files) const;
+  void WriteStudentName(Files& files, int slot) const;
+  void WriteShownSwitch(Files& files) const;
+  [[nodiscard]] bool save(const Files& files, const QString& what);
 
   void SaveRosterClick();
   void ClearRosterClick();

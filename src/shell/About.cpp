@@ -1,5 +1,6 @@
 #include "shell/About.h"
 
+#include "platform/ClickFilter.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Links.h"
@@ -7,9 +8,7 @@
 #include "platform/Program.h"
 #include "shell/AboutLinks.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace shell {
 
@@ -21,33 +20,18 @@ About::About(platform::Program& program) : Form(program, QStringLiteral("About")
   Label1 = platform::addLabel(
       this, "Label1", QStringLiteral("Sound effects made with Python: www.python.org"),
       {240, 1560, 3495, 495}, {8.25, true, QColor(0, 0, 255)});
+  // The page is a file beside the program, so the link names it rather than promising a web site.
   LinkToSite = platform::addLabel(this, "LinkToSite",
-                                  QStringLiteral("Visit Kestrova online: Kestrova.html"),
+                                  QStringLiteral("Open the Kestrova page: Kestrova.html"),
                                   {120, 4320, 4215, 255}, {9.75, true, Qt::white});
-  for (QLabel* link : {Label1, LinkToSite}) {
-    link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(this);
-  }
+  connect(platform::makeClickable(Label1), &platform::ClickFilter::clicked, this,
+          [this] { this->program().links().open(soundProviderAddress()); });
+  connect(platform::makeClickable(LinkToSite), &platform::ClickFilter::clicked, this,
+          [this] { this->program().links().open(makerPageAddress(this->program().folder())); });
   ExitButton = platform::addPictureButton(this, program.pictures(), "ExitButton",
                                           "About-ExitButton", {4440, 4200, 1230, 495});
   connect(ExitButton, &platform::PictureButton::clicked, this,
           [this] { this->program().forms().unload(this); });
-}
-
-// A label has no click of its own: a left release over a link label opens its page.
-bool About::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == Label1) {
-      program().links().open(soundProviderAddress());
-      return true;
-    }
-    if (watched == LinkToSite) {
-      program().links().open(makerPageAddress(program().folder()));
-      return true;
-    }
-  }
-  return Form::eventFilter(watched, event);
 }
 
 }  // namespace shell

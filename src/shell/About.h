@@ -10,7 +10,8 @@ class PictureButton;
 
 namespace shell {
 
-// Names the program and its version, credits the sounds and invites the teacher to its page.
+// Names the program and its version, credits the sounds and points the teacher to the program's
+// own page, which is shipped beside it.
 class About : public platform::Form {
   Q_OBJECT
 
@@ -20,9 +21,6 @@ class About : public platform::Form {
   QLabel* Label1;
   QLabel* LinkToSite;
   platform::PictureButton* ExitButton;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace shell

@@ -1,9 +1,109 @@
 #include "shell/SaveFailed.h"
 
+#include "core/SaveResult.h"
+#include "platform/Controls.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextLayout>
+
 namespace shell {
 
+namespace {
+
+const QColor kInk(0x1b, 0x2a, 0x44);
+
+// Names and file names are data: a line break or other control character in one is shown as a
+// blank, so it cannot add lines of its own.
+QString oneLine(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator) {
+      c = u' ';
+    }
+  }
+  return text;
+}
+
+// The text with its middle cut out when it is longer than the count: enough of a long file name
+// to recognise it inside a sentence.
+QString cutInTheMiddle(const QString& text, qsizetype count) {
+  if (text.size() <= count) {
+    return text;
+  }
+  qsizetype head = count / 2;
+  if (text.at(head - 1).isHighSurrogate()) {
+    --head;
+  }
+  qsizetype tail = count - head - 1;
+  if (text.at(text.size() - tail).isLowSurrogate()) {
+    --tail;
+  }
+  return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
+// The text broken into lines of the width, between words where it can and anywhere else where
+// it must (a long file name has no blanks); past the last line allowed the rest is cut with "…".
+QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (lines.size() + 1 == maxLines) {
+      const QString rest = text.mid(line.textStart());
+      lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+      break;
+    }
+    lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+}  // namespace
+
+SaveFailed::Explanation SaveFailed::of(const QString& what, const QString& name,
+                                       const platform::SaveResult& result) {
+  return {what, name, result.where(), result.why(cutInTheMiddle(oneLine(result.where()), 40)),
+          result.partlySaved()};
+}
+
 SaveFailed::SaveFailed(platform::Program& program)
-    : NoticeWindow(program, {QStringLiteral("SaveFailed"), QStringLiteral("Not Saved"), 6675, 4770,
-                             QStringLiteral("OkButton"), 2160, 3480}) {}
+    : NoticeWindow(program, {QStringLiteral("SaveFailed"), QStringLiteral("Not Saved"), 6675, 5400,
+                             QStringLiteral("OkButton"), 2160, 4440}) {
+  Message = platform::addLabel(this, "Message", QString(), {240, 1620, 6195, 2700},
+                               {12, true, kInk, true, Qt::AlignCenter});
+  Message->setTextFormat(Qt::PlainText);
+  Message->setWordWrap(false);
+}
+
+// Each part keeps to at most two lines, so the message always fits between the title and OK.
+void SaveFailed::explain(const Explanation& explanation) {
+  const QFontMetrics metrics(Message->font());
+  const int width = Message->width();
+  QStringList parts{QString(explanation.what)
+                        .replace(QStringLiteral("%1"),
+                                 metrics.elidedText(oneLine(explanation.name), Qt::ElideMiddle,
+                                                    width / 2))};
+  if (!explanation.where.isEmpty()) {
+    parts += metrics.elidedText(QStringLiteral("Where: ") + oneLine(explanation.where),
+                                Qt::ElideMiddle, 2 * width - width / 4);
+  }
+  parts += QStringLiteral("Why: ") + oneLine(explanation.why);
+  parts += explanation.partlySaved ? QStringLiteral(
+                                         "Some of the files were saved before this one failed; "
+                                         "the others are as they were.")
+                                   : QStringLiteral("Nothing on disk was changed.");
+  m_message = parts.join(u'\n');
+  QStringList lines;
+  for (const QString& part : parts) {
+    lines += wrapped(part, Message->font(), width, 2);
+  }
+  Message->setText(lines.join(u'\n'));
+}
 
 }  // namespace shell

@@ -70,7 +70,9 @@ void mainmenu::FormGraphics() {
 
 void mainmenu::offerFirstRunPromptIf(const QString& count) {
   if (StudentNum->text() == count) {
-    program().forms().show<FirstTime>();
+    // A window that opens the menu shows it right after this load step: the prompt stays in
+    // front of it.
+    program().forms().showInFront<FirstTime>();
     hide();
   }
 }

@@ -3,6 +3,7 @@
 #include "board/Attendance.h"
 #include "core/AttendanceListFile.h"
 #include "core/DateCaptions.h"
+#include "core/SaveResult.h"
 #include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
@@ -11,7 +12,6 @@
 #include "shell/SaveFailed.h"
 #include "signin/BoardLists.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -28,15 +28,20 @@ void SaveButtonClick(board::Attendance& board) {
       attendanceListFileName(board.ClassName->text(), month, today.day(), today.year());
   board.TXTFileName->setText(fileName);
 
-  QDir(program.folder()).mkpath(kAttendanceListsFolder);
-  const bool saved = program.files().WriteLines(
-      kAttendanceListsFolder + u'/' + fileName,
-      attendanceListLines(board.ClassName->text(), entries(*board.AbsentList),
-                          entries(*board.PresentList)));
-  if (saved) {
+  platform::TextFiles& files = program.files();
+  platform::SaveResult result = files.makeFolder(kAttendanceListsFolder);
+  if (result.ok()) {
+    result = files.WriteLines(kAttendanceListsFolder + u'/' + fileName,
+                              attendanceListLines(board.ClassName->text(),
+                                                  entries(*board.AbsentList),
+                                                  entries(*board.PresentList)));
+  }
+  if (result.ok()) {
     program.forms().show<shell::AttendanceSaved>();
   } else {
-    program.forms().show<shell::SaveFailed>();
+    shell::reportNotSaved<shell::AttendanceSaved>(
+        program, shell::SaveFailed::of(QStringLiteral("Today's attendance list was not saved."),
+                                       {}, result));
   }
   board.TXTFileName->setText(QString());
 }

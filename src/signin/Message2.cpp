@@ -25,7 +25,8 @@ Message2::Message2(platform::Program& program) : Form(program, QStringLiteral("M
   setClientSizeTwips(7725, 2670);
   setBackgroundPicture(QStringLiteral("Message2-background"), size());
   NameLBL = platform::addLabel(this, "NameLBL", "Label1", {120, 120, 7455, 1095},
-                               {kNamePoints, true, QColor(0, 0, 255), true, Qt::AlignCenter, true});
+                               {kNamePoints, true, QColor(0, 0, 255), true, Qt::AlignCenter,
+                                platform::NameFit::OneLine});
   auto& pictures = program.pictures();
   YesButton = platform::addPictureButton(this, pictures, "YesButton", "Message2-YesButton",
                                          {1320, 1680, 2325, 900});

@@ -33,15 +33,17 @@ class BirthdayEntry {
     }
   }
 
-  EnterBirthday* open(const QString& name) {
+  // Opens the entry for the name, as roster row `slot` opens it (0: as if from no row).
+  EnterBirthday* open(const QString& name, int slot = 0) {
     EnterBirthday* entry = test.forms().show<EnterBirthday>();
-    entry->StudentNameLBL->setText(name);
+    entry->setStudent(slot, name);
     return entry;
   }
 
   // Opens the entry for the name, types the month and day and clicks Save Birthday.
-  EnterBirthday* save(const QString& name, const QString& month, const QString& day) {
-    EnterBirthday* entry = open(name);
+  EnterBirthday* save(const QString& name, const QString& month, const QString& day,
+                      int slot = 0) {
+    EnterBirthday* entry = open(name, slot);
     QTest::keyClicks(entry->BDMonth, month);
     QTest::keyClicks(entry->BDDay, day);
     click(entry->SaveButton);
@@ -80,7 +82,7 @@ TEST(EnterBirthday, OpensWithItsDesignAndTheMonthBoxFirst) {
   }
 }
 
-TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheFirstSlotWithTheName) {
+TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheOpenedRowOrTheFirstSlotWithTheName) {
   struct Case {
     const char* what;
     Roster roster;
@@ -89,13 +91,16 @@ TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheFirstSlotWithTheName) {
     const char* day;
     const char* file;
     QByteArray bytes;
+    int openedFrom = 0;
   };
   const Case cases[] = {
       {"slot 3", {{3, "Ann"}}, "Ann", "March", "4", "StudentBday3.txt", "March\r\n4\r\n"},
       {"slot 12", {{12, "Ben"}}, "Ben", "May", "10", "StudentBday12.txt", "May\r\n10\r\n"},
       {"slot 30", {{30, "Cy"}}, "Cy", "May", "1", "StudentBday30.txt", "May\r\n1\r\n"},
-      {"the same name twice", {{9, "Dee"}, {4, "Dee"}}, "Dee", "June", "2", "StudentBday4.txt",
-       "June\r\n2\r\n"},
+      {"the same name twice", {{9, "Dee"}, {4, "Dee"}}, "Dee", "June", "2", "StudentBday9.txt",
+       "June\r\n2\r\n", 9},
+      {"the row opened from holds another name now", {{9, "Dan"}, {4, "Dee"}}, "Dee", "June",
+       "2", "StudentBday4.txt", "June\r\n2\r\n", 9},
       {"a name of blanks", {{2, "Ann"}, {5, "  "}}, "  ", "May", "4", "StudentBday5.txt",
        "May\r\n4\r\n"},
       {"an empty day", {{6, "Eve"}}, "Eve", "May", "", "StudentBday6.txt", "May\r\n\r\n"},
@@ -107,7 +112,7 @@ TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheFirstSlotWithTheName) {
   };
   for (const Case& c : cases) {
     BirthdayEntry fixture(c.roster);
-    EXPECT_EQ(fixture.save(c.name, c.month, c.day), nullptr) << c.what;
+    EXPECT_EQ(fixture.save(c.name, c.month, c.day, c.openedFrom), nullptr) << c.what;
     EXPECT_EQ(fixture.birthdayFiles(), QStringList{c.file}) << c.what;
     EXPECT_EQ(fixture.test.readFile(c.file), c.bytes) << c.what;
     auto* notice = fixture.test.forms().find<shell::BdayUpdate>();
@@ -128,21 +133,30 @@ TEST(EnterBirthday, ALaterSaveReplacesTheSlotsBirthdayWhole) {
   EXPECT_EQ(fixture.test.forms().openForms().size(), 1);
 }
 
-// Nothing saved must never look saved: the teacher is told, and keeps what was typed.
-TEST(EnterBirthday, ASaveThatWritesNothingSaysSoAndKeepsTheEntryOpen) {
+// Nothing saved must never look saved: the teacher is told what was not saved and why, keeps
+// what was typed, and a "Birthday Saved!" left open by an earlier save is closed.
+TEST(EnterBirthday, ASaveThatWritesNothingSaysWhyAndKeepsTheEntryOpen) {
   struct Case {
     const char* what;
     Roster roster;
     bool writeFails;
+    const char* message;
   };
   const Case cases[] = {
-      {"no slot has the name", {{1, "Anne"}, {2, "ann"}, {3, "Ann "}}, false},
-      {"no roster at all", {}, false},
-      {"the file cannot be written", {{3, "Ann"}}, true},
+      {"no slot has the name", {{1, "Anne"}, {2, "ann"}, {3, "Ann "}}, false,
+       "The birthday of Ann was not saved.\nWhy: This name is no longer in the roster.\n"
+       "Nothing on disk was changed."},
+      {"no roster at all", {}, false,
+       "The birthday of Ann was not saved.\nWhy: This name is no longer in the roster.\n"
+       "Nothing on disk was changed."},
+      {"the file cannot be written", {{3, "Ann"}}, true,
+       "The birthday of Ann was not saved.\nWhere: StudentBday3.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
   };
   for (const Case& c : cases) {
     BirthdayEntry fixture(c.roster);
     fixture.test.writeFile("StudentBday3.txt", "September\r\n24\r\n");
+    fixture.test.forms().show<shell::BdayUpdate>();  // left open by an earlier save
     if (c.writeFails) {
       fixture.test.files().failWritesOf("StudentBday3.txt");
     }
@@ -155,7 +169,10 @@ TEST(EnterBirthday, ASaveThatWritesNothingSaysSoAndKeepsTheEntryOpen) {
     EXPECT_EQ(fixture.birthdayFiles(), QStringList{"StudentBday3.txt"}) << c.what;
     EXPECT_EQ(fixture.test.readFile("StudentBday3.txt"), "September\r\n24\r\n") << c.what;
     EXPECT_EQ(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
-    EXPECT_NE(fixture.test.forms().find<shell::SaveFailed>(), nullptr) << c.what;
+    auto* notice = fixture.test.forms().find<shell::SaveFailed>();
+    ASSERT_NE(notice, nullptr) << c.what;
+    EXPECT_TRUE(notice->isVisible()) << c.what;
+    EXPECT_EQ(notice->message().toStdString(), c.message) << c.what;
   }
 }
 

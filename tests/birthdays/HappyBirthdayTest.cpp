@@ -1,9 +1,11 @@
+#include "birthdays/EnterBirthday.h"
 #include "birthdays/HappyBirthday.h"
 
 #include "core/RosterFiles.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "shell/mainmenu.h"
+#include "support/ShownName.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -227,6 +231,32 @@ TEST(HappyBirthday, FindsAllItsPictures) {
   cake->grab();
   EXPECT_TRUE(test.program().pictures().missing().isEmpty())
       << qPrintable(test.program().pictures().missing().values().join(", "));
+}
+
+// The celebration and the birthday entry fit a long name as the board's list does: shrunk on
+// one line and read from its first letter, never cut at both ends or broken onto a hidden line.
+TEST(BirthdayNames, ALongNameShowsOnOneLineFromItsFirstLetter) {
+  const std::function<QLabel*(TestProgram&)> windows[] = {
+      [](TestProgram& test) { return test.forms().show<HappyBirthday>()->StudentNameLBL; },
+      [](TestProgram& test) {
+        return test.forms().show<birthdays::EnterBirthday>()->StudentNameLBL;
+      },
+  };
+  const struct {
+    QString name;
+    bool elided;
+  } names[] = {
+      {"Christopher-Alexander Montgomery", false},
+      {QStringLiteral("Alexandra ").repeated(1 << 20), true},
+  };
+  for (const auto& window : windows) {
+    for (const auto& n : names) {
+      TestProgram test;
+      QLabel* label = window(test);
+      label->setText(n.name);
+      testing_support::expectShowsName(label, n.name, {1, 9}, n.elided);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/BdayUpdate.h"
 #include "shell/NoName.h"
 #include "shell/SaveFailed.h"
+#include "support/Gestures.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ class OpenEditor {
 
   EnterBirthday* entry() { return test.forms().find<EnterBirthday>(); }
 
+  // Opens the birthday entry from row `slot`'s label and types June 9 into it.
+  EnterBirthday* typeJune9From(int slot) {
+    click(editor->S(slot));
+    EnterBirthday* opened = entry();
+    if (opened != nullptr) {
+      QTest::keyClicks(opened->BDMonth, "June");
+      QTest::keyClicks(opened->BDDay, "9");
+    }
+    return opened;
+  }
+
+  // Lets what happened meanwhile settle, then clicks Save Birthday.
+  static void save(EnterBirthday* opened) {
+    settle();
+    click(opened->SaveButton);
+    settle();
+  }
+
   QStringList birthdayFiles() const {
     return QDir(test.folder()).entryList({"StudentBday*"}, QDir::Files, QDir::Name);
   }
@@ -84,6 +103,23 @@ TEST(RowLabels, AClickOpensTheEntryForTheRowsOwnNameOrAsksForAName) {
       EXPECT_EQ(entry->BDMonth->text(), "") << c.what;
     }
     EXPECT_TRUE(fixture.editor->isVisible()) << c.what;
+  }
+}
+
+TEST(RowLabels, ARowOpensItsEntryOnAPressAndReleaseOnItOnly) {
+  for (const auto& gesture : testing_support::clickGestures()) {
+    OpenEditor fixture({{4, "Dee"}});
+    gesture.perform(fixture.editor->S(4));
+    settle();
+    EXPECT_EQ(fixture.entry() != nullptr, gesture.clicks) << gesture.what;
+  }
+}
+
+// Like the picture buttons, every row label shows that it can be clicked.
+TEST(RowLabels, EveryRowLabelShowsAPointingHand) {
+  OpenEditor fixture;
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
+    EXPECT_EQ(fixture.editor->S(slot)->cursor().shape(), Qt::PointingHandCursor) << slot;
   }
 }
 
@@ -150,14 +186,10 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
   for (const Case& c : cases) {
     OpenEditor fixture({{4, "Dora"}});
     fixture.retype(4, "Dan");
-    click(fixture.editor->S(4));
-    EnterBirthday* entry = fixture.entry();
-    QTest::keyClicks(entry->BDMonth, "June");
-    QTest::keyClicks(entry->BDDay, "9");
+    EnterBirthday* entry = fixture.typeJune9From(4);
+    ASSERT_NE(entry, nullptr) << c.what;
     c.meanwhile(fixture);
-    settle();
-    click(entry->SaveButton);
-    settle();
+    OpenEditor::save(entry);
     if (c.file != nullptr) {
       EXPECT_EQ(fixture.birthdayFiles(), QStringList{c.file}) << c.what;
       EXPECT_EQ(fixture.test.readFile(c.file), "June\r\n9\r\n") << c.what;
@@ -168,6 +200,50 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
       EXPECT_EQ(fixture.entry(), entry) << c.what;
       EXPECT_EQ(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
       EXPECT_NE(fixture.test.forms().find<shell::SaveFailed>(), nullptr) << c.what;
+    }
+  }
+}
+
+// Two students of the same name each keep their own birthday: the entry saves for the row it was
+// last opened from while that row still holds the name, and only otherwise for the first row with
+// the name.
+TEST(EntryAndEditor, SaveWritesTheBirthdayOfTheRowTheEntryWasOpenedFrom) {
+  struct Case {
+    const char* what;
+    std::function<void(OpenEditor&)> meanwhile;  // after the click on row 3, before the save
+    int savedFor;
+  };
+  const Case cases[] = {
+      {"the editor open", [](OpenEditor&) {}, 3},
+      {"the editor saved and closed", [](OpenEditor& f) { click(f.editor->SaveRoster); }, 3},
+      {"the editor gone back without saving", [](OpenEditor& f) { click(f.editor->ExitButton); },
+       3},
+      {"row 3 renamed in the open editor", [](OpenEditor& f) { f.retype(3, "Bo"); }, 1},
+      {"row 3 renamed and saved",
+       [](OpenEditor& f) {
+         f.retype(3, "Bo");
+         click(f.editor->SaveRoster);
+       },
+       1},
+      {"row 1 clicked after row 3", [](OpenEditor& f) { click(f.editor->S(1)); }, 1},
+  };
+  for (const Case& c : cases) {
+    OpenEditor fixture({{1, "Ana"}, {2, "Bea"}, {3, "Ana"}});
+    fixture.test.writeFile("StudentBday1.txt", "September\r\n24\r\n");
+    EnterBirthday* entry = fixture.typeJune9From(3);
+    ASSERT_NE(entry, nullptr) << c.what;
+    c.meanwhile(fixture);
+    OpenEditor::save(entry);
+    EXPECT_EQ(fixture.entry(), nullptr) << c.what;
+    EXPECT_NE(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
+    EXPECT_EQ(fixture.test.readFile(QString("StudentBday%1.txt").arg(c.savedFor)), "June\r\n9\r\n")
+        << c.what;
+    if (c.savedFor == 3) {
+      EXPECT_EQ(fixture.birthdayFiles(), (QStringList{"StudentBday1.txt", "StudentBday3.txt"}))
+          << c.what;
+      EXPECT_EQ(fixture.test.readFile("StudentBday1.txt"), "September\r\n24\r\n") << c.what;
+    } else {
+      EXPECT_EQ(fixture.birthdayFiles(), QStringList{"StudentBday1.txt"}) << c.what;
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
-#include "board/TestRoster.h"
 #include "core/RosterFiles.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -10,6 +9,7 @@
 #include "shell/Legend.h"
 #include "shell/mainmenu.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ using testing_support::click;
 using testing_support::rosterName;
 using testing_support::settle;
 using testing_support::TestProgram;
+using testing_support::fullClass;
 using testing_support::writeRoster;
 
 QStringList entries(const QListWidget* list) {
@@ -53,7 +54,7 @@ class BoardOpening : public ::testing::TestWithParam<Opening> {};
 TEST_P(BoardOpening, ShowsExactlyTheClassOfTheCountFile) {
   const Opening& opening = GetParam();
   TestProgram test;
-  writeRoster(test, opening.count);
+  writeRoster(test, fullClass(opening.count));
   Attendance* board = test.forms().show<Attendance>();
   const int n = opening.shownSlots;
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardOpening, TagsMoveToTheirPlacesForTheClassSizeAndStayPutWithoutOne) {
   TestProgram test;
-  writeRoster(test, "3");
+  writeRoster(test, fullClass("3"));
   Attendance* board = test.forms().show<Attendance>();
   EXPECT_EQ(placeOf(board->Container[1]), QPoint(360, 5400));
   EXPECT_EQ(placeOf(board->Container[2]), QPoint(4800, 3000));
@@ -125,7 +126,7 @@ TEST(BoardOpening, TagsMoveToTheirPlacesForTheClassSizeAndStayPutWithoutOne) {
   EXPECT_EQ(placeOf(board->Container[4]), QPoint(8880, 4800));  // beyond the class: as drawn
 
   TestProgram empty;
-  writeRoster(empty, "05");
+  writeRoster(empty, fullClass("05"));
   Attendance* unplaced = empty.forms().show<Attendance>();
   EXPECT_EQ(placeOf(unplaced->Container[1]), QPoint(480, 3600));
   EXPECT_EQ(placeOf(unplaced->Container[13]), QPoint(40, 3000));
@@ -136,7 +137,7 @@ TEST(BoardOpening, TagsMoveToTheirPlacesForTheClassSizeAndStayPutWithoutOne) {
 
 TEST(BoardOpening, TagsLieOverThePresentBoxAndThePanelAndNoteMarksOverPresentMarks) {
   TestProgram test;
-  writeRoster(test, "30");
+  writeRoster(test, fullClass("30"));
   Attendance* board = test.forms().show<Attendance>();
   const auto centre = [](const QWidget* control) { return control->geometry().center(); };
 
@@ -154,7 +155,7 @@ TEST(BoardOpening, TagsLieOverThePresentBoxAndThePanelAndNoteMarksOverPresentMar
 // Other parts of the program and the tests find the board's controls by name.
 TEST(BoardWindow, ControlsCarryTheirOwnNamesAtTheirPlaces) {
   TestProgram test;
-  writeRoster(test, "30");
+  writeRoster(test, fullClass("30"));
   Attendance* board = test.forms().show<Attendance>();
   const struct {
     const char* name;
@@ -190,7 +191,7 @@ TEST(BoardWindow, ControlsCarryTheirOwnNamesAtTheirPlaces) {
 
 TEST(BoardOpening, NamesAreTakenAsTheirFilesLeaveThem) {
   TestProgram test;
-  writeRoster(test, "6");
+  writeRoster(test, fullClass("6"));
   test.writeFile(roster::studentNameFile(1), "Lee, Ann\r\n");      // last field only
   test.writeFile(roster::studentNameFile(2), "\"Lee, Ann\"\r\n");  // quoted: kept whole
   test.writeFile(roster::studentNameFile(3), "Old\r\nNew\r\n");    // last line
@@ -223,7 +224,7 @@ class BoardCaptionAndSwitch : public ::testing::TestWithParam<RosterTexts> {};
 TEST_P(BoardCaptionAndSwitch, ComeFromTheRosterFiles) {
   const RosterTexts& texts = GetParam();
   TestProgram test;
-  writeRoster(test, "2");
+  writeRoster(test, fullClass("2"));
   for (const auto& [name, bytes] : {std::pair{roster::kClassNameFile, texts.classFile},
                                     std::pair{roster::kMessageSwitchFile, texts.switchFile}}) {
     if (bytes) {
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardOpening, TakeOnTheMainMenuOpensTheBoardAndClosesTheMenu) {
   TestProgram test;
-  writeRoster(test, "4");
+  writeRoster(test, fullClass("4"));
   auto* menu = test.forms().show<shell::mainmenu>();
   click(menu->Take);
   settle();
@@ -260,7 +261,7 @@ TEST(BoardOpening, TakeOnTheMainMenuOpensTheBoardAndClosesTheMenu) {
 
 TEST(BoardOpening, AClassOfNoneBringsTheFirstRunPromptInFrontOfTheBoard) {
   TestProgram test;
-  writeRoster(test, "0");
+  writeRoster(test, fullClass("0"));
   auto* menu = test.forms().show<shell::mainmenu>();
   // The menu's own opening offers the prompt for a class of none; answering No returns to it.
   click(test.forms().find<shell::FirstTime>()->NoButton);
@@ -278,7 +279,7 @@ TEST(BoardOpening, AClassOfNoneBringsTheFirstRunPromptInFrontOfTheBoard) {
 
 TEST(BoardBack, ClosesTheBoardOpensAFreshMainMenuAndStopsTheSound) {
   TestProgram test;
-  writeRoster(test, "5");
+  writeRoster(test, fullClass("5"));
   auto* menu = test.forms().show<shell::mainmenu>();
   click(menu->Take);
   settle();
@@ -314,7 +315,7 @@ TEST(BoardBack, ClosesTheBoardOpensAFreshMainMenuAndStopsTheSound) {
 
 TEST(BoardBack, TheTitleBarBoxClosesTheBoardAlone) {
   TestProgram test;
-  writeRoster(test, "5");
+  writeRoster(test, fullClass("5"));
   test.forms().show<shell::Legend>();
   test.forms().show<Attendance>()->close();
   settle();
@@ -325,7 +326,7 @@ TEST(BoardBack, TheTitleBarBoxClosesTheBoardAlone) {
 
 TEST(BoardLegend, ShowsOneLegendHoweverOftenItIsClicked) {
   TestProgram test;
-  writeRoster(test, "5");
+  writeRoster(test, fullClass("5"));
   Attendance* board = test.forms().show<Attendance>();
   click(board->ShowLegendButton);
   click(board->ShowLegendButton);
@@ -341,7 +342,7 @@ TEST(BoardLegend, ShowsOneLegendHoweverOftenItIsClicked) {
 
 TEST(AttendanceSavedNotice, ItsOkEmptiesTheBoardsFileNameOnlyWhileTheBoardIsOpen) {
   TestProgram test;
-  writeRoster(test, "5");
+  writeRoster(test, fullClass("5"));
   Attendance* board = test.forms().show<Attendance>();
   board->TXTFileName->setText("Room 5 December 14 2026.txt");
   click(test.forms().show<shell::AttendanceSaved>()->okButton());

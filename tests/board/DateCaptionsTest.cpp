@@ -1,5 +1,4 @@
 #include "board/Attendance.h"
-#include "board/TestRoster.h"
 #include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
@@ -8,6 +7,7 @@
 #include "platform/RecordingLinks.h"
 #include "platform/RecordingSound.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ namespace {
 
 using board::Attendance;
 using testing_support::TestProgram;
+using testing_support::fullClass;
 using testing_support::writeRoster;
 
 QStringList visibleDatePictures(const Attendance* board) {
@@ -40,7 +41,7 @@ QStringList visibleDatePictures(const Attendance* board) {
 
 TEST(BoardDate, TheOpeningSetsTheCaptionsFromTheClockAndShowsOnlyTheirPictures) {
   TestProgram test;
-  writeRoster(test, "3");
+  writeRoster(test, fullClass("3"));
   test.clock().setToday(QDate(2012, 3, 1));
   test.clock().setLocale(QLocale(QLocale::French));
   Attendance* board = test.forms().show<Attendance>();
@@ -54,7 +55,7 @@ TEST(BoardDate, TheOpeningSetsTheCaptionsFromTheClockAndShowsOnlyTheirPictures) 
 
 TEST(BoardDate, EachTickOfTheDateTimerFollowsTheClock) {
   TestProgram test;
-  writeRoster(test, "3");
+  writeRoster(test, fullClass("3"));
   test.clock().setToday(QDate(2012, 3, 1));
   Attendance* board = test.forms().show<Attendance>();
   EXPECT_EQ(visibleDatePictures(board), QStringList({"Thursday", "Mar", "day1", "twotwelve"}));

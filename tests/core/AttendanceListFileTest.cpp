@@ -65,4 +65,10 @@ TEST(AttendanceListLines, ClassNameAsTypedThenBothListsUnderTheirHeadings) {
                          "Present Students Today", "", "Liam", ""}));
 }
 
+TEST(AttendanceListLines, ALineBreakInsideANameIsWrittenAsABlank) {
+  EXPECT_EQ(signin::attendanceListLines("Room\r\n12", {"Ava\nLee", "Noah\r"}, {"\r\nLiam\n\n"}),
+            QStringList({"Room 12", "Absent Students Today", "", "Ava Lee", "Noah ", "",
+                         "Present Students Today", "", " Liam  ", ""}));
+}
+
 }  // namespace

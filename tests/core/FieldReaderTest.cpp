@@ -42,6 +42,7 @@ TEST(FieldReader, EveryValueReadsBackAsItself) {
       "",        "25",         "ON",          "Smith, John", " leading",  "trailing ",
       "   ",     "\"quoted\"", "say \"hi\"",  "a,b,c",       "O\"Neil",   "Zoë Brontë",
       "\t tab",  "two\r\nlines", "x\"",       "\"",          "\"\"",      ",",
+      QStringLiteral("\uFEFFAnn"),
   };
   for (const QString& value : values) {
     const QString line = platform::quoteValue(value) + "\r\n";
@@ -50,7 +51,9 @@ TEST(FieldReader, EveryValueReadsBackAsItself) {
 }
 
 TEST(FieldReader, PlainValuesAreWrittenAsTheyStand) {
-  for (const QString value : {"25", "ON", "Room 4", "O\"Neil", "Zoë", "a\"b\"c"}) {
+  for (const QString& value : {QStringLiteral("25"), QStringLiteral("ON"), QStringLiteral("Room 4"),
+                              QStringLiteral("O\"Neil"), QStringLiteral("Zoë"),
+                              QStringLiteral("a\"b\"c"), QStringLiteral("Ann\uFEFF")}) {
     EXPECT_EQ(platform::quoteValue(value), value);
   }
 }

@@ -1,7 +1,7 @@
 #include "board/Attendance.h"
-#include "board/TestRoster.h"
 #include "platform/PictureButton.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace {
 using board::Attendance;
 using testing_support::click;
 using testing_support::TestProgram;
+using testing_support::fullClass;
 using testing_support::writeRoster;
 
 struct Toggle {
@@ -23,7 +24,7 @@ class ListPanelToggle : public ::testing::TestWithParam<Toggle> {};
 TEST_P(ListPanelToggle, HideCutsThePanelOffAndShowBringsItBackForTheClassSize) {
   const Toggle& toggle = GetParam();
   TestProgram test;
-  writeRoster(test, toggle.count);
+  writeRoster(test, fullClass(toggle.count));
   Attendance* board = test.forms().show<Attendance>();
   EXPECT_DOUBLE_EQ(board->clientSizeTwips().width(), toggle.openingWidth);
 

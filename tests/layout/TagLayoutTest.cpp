@@ -1,10 +1,10 @@
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
-#include "board/TestRoster.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@ namespace {
 
 using board::Attendance;
 using testing_support::TestProgram;
+using testing_support::fullClass;
 using testing_support::writeRoster;
 
 // The whole board for every class size: what a student can reach and what no tag may cover.
@@ -20,7 +21,7 @@ TEST(TagLayout, EveryClassSizeLeavesEachTagInViewApartAndOutOfTheWay) {
   for (int classSize = 1; classSize <= 30; ++classSize) {
     SCOPED_TRACE(classSize);
     TestProgram test;
-    writeRoster(test, QByteArray::number(classSize));
+    writeRoster(test, fullClass(QByteArray::number(classSize)));
     Attendance* board = test.forms().show<Attendance>();
     const QRectF visible(QPointF(0, 0), board->clientSizeTwips());
     const QRectF zone = platform::twipsGeometry(board->Image1);

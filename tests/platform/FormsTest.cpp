@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 
 namespace {
@@ -51,6 +52,16 @@ TEST(Forms, OpenCreatesHiddenAndFindNeverCreates) {
   EXPECT_EQ(hidden->loads, 1);
   EXPECT_EQ(forms.find<Other>(), nullptr);
   EXPECT_EQ(forms.openForms().size(), 1);
+}
+
+// A window shown in front stays in front of one that the same event shows after it.
+TEST(Forms, ShowInFrontOutlastsAWindowShownLaterInTheSameEvent) {
+  TestProgram test;
+  auto& forms = test.forms();
+  Sample* inFront = forms.showInFront<Sample>();
+  forms.show<Other>();
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), inFront);
 }
 
 TEST(Forms, ClosingByTheTitleBarBoxForgetsTheWindow) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -39,7 +40,7 @@ TEST(TextFiles, WritesEachValueAsOneLineEndingCrLf) {
   };
   TestProgram test;
   for (const Case& c : cases) {
-    ASSERT_TRUE(test.files().WriteValueLine("value.txt", c.values));
+    ASSERT_TRUE(test.files().WriteValueLine("value.txt", c.values).ok());
     EXPECT_EQ(test.readFile("value.txt"), c.bytes) << qPrintable(c.values.join('|'));
   }
 }
@@ -61,6 +62,10 @@ TEST(TextFiles, StoresEveryFieldInTurnAndLeavesTheTargetAloneForNoValue) {
       {"Windows-1252 name", "Zo\xEB\r\n", {QString::fromUtf8("Zoë")}},
       {"UTF-8 name", "Zo\xC3\xAB\r\n", {QString::fromUtf8("Zoë")}},
       {"0 bytes", "", {}},
+      {"a byte-order mark opens the file", "\xEF\xBB\xBF" "Ann\r\n", {"Ann"}},
+      {"U+FEFF in quotes", "\"\xEF\xBB\xBF" "Ann\"\r\n", {QStringLiteral("\uFEFFAnn")}},
+      {"U+FEFF opens a later line", "Ann\r\n\xEF\xBB\xBF" "Bo\r\n",
+       {"Ann", QStringLiteral("\uFEFFBo")}},
   };
   TestProgram test;
   for (const Case& c : cases) {
@@ -82,7 +87,7 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
   for (const char* utf8 : {"Smith, John", " leading", "trailing ", "\"quoted\"", "", "   ",
                            "O\"Neil", "Zoë", "Дима", "a,\"b\",c"}) {
     const QString value = QString::fromUtf8(utf8);
-    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}));
+    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}).ok());
     QLineEdit box;
     box.setText("before");
     test.files().ReadLastField("Student1.txt", platform::storeInto(&box));
@@ -90,26 +95,66 @@ TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
   }
 }
 
+// Random values made of what pastes and stored files bring: the characters the reader treats
+// specially, invisible ones, other scripts and characters beyond the first 65,536.
+QString randomValue(std::mt19937& random) {
+  using namespace std::string_literals;
+  static const std::u32string special = U",\"\r\n\t \0\uFEFF\u00A0\u0085\u2028"s;
+  static const std::u32string letters =
+      U"aZ09.'é€’ÉÄ«ßДимаΩ李ك\u05D0\u0301"
+      U"\U0001F600\U0001F468\u200D\U0001F469\U00010348";
+  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::u32string value;
+  for (int i = length(random); i > 0; --i) {
+    const int k = kind(random);
+    if (k < 4) {
+      value += special[std::uniform_int_distribution<size_t>(0, special.size() - 1)(random)];
+    } else if (k < 8) {
+      value += letters[std::uniform_int_distribution<size_t>(0, letters.size() - 1)(random)];
+    } else {
+      // Any character at all, surrogate halves left out: they are not characters on their own.
+      char32_t c = std::uniform_int_distribution<char32_t>(1, 0x10FFFF)(random);
+      value += (c >= 0xD800 && c <= 0xDFFF) ? U'x' : c;
+    }
+  }
+  return QString::fromUcs4(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
+  TestProgram test;
+  std::mt19937 random(20240611);
+  for (int i = 0; i < 3000; ++i) {
+    const QString value = randomValue(random);
+    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}).ok());
+    const QStringList stored = fieldsStored(test.files(), "Student1.txt");
+    ASSERT_EQ(stored, QStringList{value})
+        << "value " << i << ": " << value.toUcs4().size() << " characters, file "
+        << test.readFile("Student1.txt").toHex(' ').toStdString();
+  }
+}
+
 TEST(TextFiles, LinesForPeopleAndLineReadersAreWrittenAsTheyStand) {
   TestProgram test;
-  ASSERT_TRUE(test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}));
+  ASSERT_TRUE(
+      test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}).ok());
   EXPECT_EQ(test.readFile("list.txt"), QByteArray("Smith, John\r\n Ann \r\n\"Q\"\r\n\r\nZo\xEB\r\n"));
 }
 
 TEST(TextFiles, AWriteReplacesTheWholeFile) {
   TestProgram test;
-  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}));
-  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Al"}));
+  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}).ok());
+  ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Al"}).ok());
   EXPECT_EQ(test.readFile("Student1.txt"), QByteArray("Al\r\n"));
 }
 
 TEST(TextFiles, AWriteThatCannotStartFailsAndCreatesNothing) {
   TestProgram test;
   // No such folder.
-  EXPECT_FALSE(test.files().WriteValueLine("AttendanceLists/list.txt", {"x"}));
+  EXPECT_FALSE(test.files().WriteValueLine("AttendanceLists/list.txt", {"x"}).ok());
   // A folder stands where the file should go.
   ASSERT_TRUE(QDir(test.folder()).mkdir("Student2.txt"));
-  EXPECT_FALSE(test.files().WriteValueLine("Student2.txt", {"x"}));
+  EXPECT_FALSE(test.files().WriteValueLine("Student2.txt", {"x"}).ok());
   EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files), QStringList{});
 }
 
@@ -125,7 +170,8 @@ TEST(TextFiles, AWriteThatFailsHalfwayLeavesTheOldFileUntouched) {
   rlimit tiny = saved;
   tiny.rlim_cur = 4;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool written = test.files().WriteValueLine("ClassNameTXT.txt", {"A much longer class name"});
+  const bool written =
+      test.files().WriteValueLine("ClassNameTXT.txt", {"A much longer class name"}).ok();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 

@@ -10,7 +10,8 @@ namespace {
 
 using roster::EditRoster;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using testing_support::TestProgram;
 
 // One key pressed in the count box, and what the box and the rows show right after it.
@@ -76,7 +77,7 @@ TEST(CountBox, TypedKeystrokeByKeystrokeKeepsOnlyCountsUpToThirty) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "7\r\n");
+    writeRoster(test, savedRoster("7\r\n"));
     EditRoster* editor = test.forms().show<EditRoster>();
     QLineEdit* box = editor->StudentNum;
     QTest::keyClick(box, Qt::Key_End);
@@ -95,7 +96,7 @@ TEST(CountBox, TypedKeystrokeByKeystrokeKeepsOnlyCountsUpToThirty) {
 
 TEST(CountBox, PastingTwoAOverSevenEmptiesTheBoxAndKeepsTheRows) {
   TestProgram test;
-  writeRoster(test, "7\r\n");
+  writeRoster(test, savedRoster("7\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   QApplication::clipboard()->setText("2a");
   QTest::keyClick(editor->StudentNum, Qt::Key_A, Qt::ControlModifier);
@@ -112,7 +113,7 @@ TEST(CountBox, PastingTwoAOverSevenEmptiesTheBoxAndKeepsTheRows) {
 
 TEST(CountBox, HiddenRowsKeepTheirNamesAndTheCountBoxKeepsItsText) {
   TestProgram test;
-  writeRoster(test, "20\r\n");
+  writeRoster(test, savedRoster("20\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   editor->StudentNum->setText("12");
   EXPECT_EQ(shownRows(*editor), 12);

@@ -15,14 +15,15 @@ namespace {
 
 using roster::EditRoster;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
 
 TEST(EditRosterWindow, HasItsDesignAndFindsAllItsPictures) {
   TestProgram test;
-  writeRoster(test, "30\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("30\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   EXPECT_EQ(editor->objectName(), "EditRoster");
   EXPECT_EQ(editor->windowTitle(), "Edit Classroom Roster");
@@ -105,7 +106,7 @@ TEST(EditRosterWindow, OpensWithTheRowsAndCountTheStoredCountGives) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, c.countBytes == nullptr ? QByteArray() : QByteArray(c.countBytes));
+    writeRoster(test, savedRoster(c.countBytes == nullptr ? QByteArray() : QByteArray(c.countBytes)));
     if (c.countBytes == nullptr) {
       QFile::remove(test.folder() + "/" + roster::kStudentCountFile);
     }
@@ -122,7 +123,7 @@ TEST(EditRosterWindow, OpensWithTheRowsAndCountTheStoredCountGives) {
 
 TEST(EditRosterWindow, NamesComeBackAsTheFieldReaderGivesThem) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   test.writeFile(roster::studentNameFile(1), "Smith, John\r\n");
   test.writeFile(roster::studentNameFile(2), "");
   test.writeFile(roster::studentNameFile(3), "\r\n");
@@ -168,14 +169,14 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
       {"yes\r\n", {"yes", false, false, false, false}},
       {"\r\n", {"", false, false, false, false}},
       {"", {"Status", false, false, false, false}},
-      {nullptr, {"Status", false, false, false, false}},
+      {nullptr, kOffState},
       {"ON\r\nOFF\r\n", kOffState},
       {"ON,OFF\r\n", kOffState},
       {"OFF\r\nON\r\n", kOnState},
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "3\r\n", c.bytes == nullptr ? QByteArray() : QByteArray(c.bytes));
+    writeRoster(test, savedRoster("3\r\n", c.bytes == nullptr ? QByteArray() : QByteArray(c.bytes)));
     if (c.bytes == nullptr) {
       QFile::remove(test.folder() + "/" + roster::kMessageSwitchFile);
     }
@@ -184,9 +185,26 @@ TEST(MessageSwitch, OpensInTheStateTheSwitchFileHolds) {
   }
 }
 
+// Without a switch file nobody is asked about bus notes, and the teacher can turn the messages on.
+TEST(MessageSwitch, AMissingSwitchFileOpensOffAndGoBackWritesTheChosenState) {
+  for (const bool turnOn : {false, true}) {
+    TestProgram test;
+    writeRoster(test, savedRoster("3\r\n"));
+    QFile::remove(test.folder() + "/" + roster::kMessageSwitchFile);
+    EditRoster* editor = test.forms().show<EditRoster>();
+    if (turnOn) {
+      click(editor->StudentMessagesON);
+    }
+    EXPECT_EQ(switchOf(*editor), turnOn ? kOnState : kOffState);
+    click(editor->ExitButton);
+    settle();
+    EXPECT_EQ(test.readFile(roster::kMessageSwitchFile), turnOn ? "ON\r\n" : "OFF\r\n");
+  }
+}
+
 TEST(MessageSwitch, TogglesOnScreenOnlyAndTheTitleBarBoxWritesNothing) {
   TestProgram test;
-  writeRoster(test, "3\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("3\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   click(editor->StudentMessagesOFF);
   EXPECT_EQ(switchOf(*editor), kOffState);
@@ -204,7 +222,7 @@ TEST(MessageSwitch, TogglesOnScreenOnlyAndTheTitleBarBoxWritesNothing) {
 
 TEST(EditRosterWindow, TabGoesThroughTheShownBoxesThenTheButtons) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
   EXPECT_EQ(QApplication::focusWidget(), editor->ClassName);

@@ -13,7 +13,8 @@ namespace {
 
 using roster::EditRoster;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using shell::FirstTime;
 using shell::mainmenu;
 using testing_support::click;
@@ -22,7 +23,7 @@ using testing_support::TestProgram;
 
 TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
   TestProgram test;
-  writeRoster(test, "12\r\n");
+  writeRoster(test, savedRoster("12\r\n"));
   mainmenu* menu = test.forms().start<mainmenu>();
   click(menu->Edit);
   settle();
@@ -34,7 +35,7 @@ TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
 
   // Shown again while open: the same window with what was typed; no file is read again.
   QTest::keyClicks(editor->ClassName, " B");
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   test.writeFile(roster::kClassNameFile, "Other room\r\n");
   click(menu->Edit);
   settle();
@@ -43,9 +44,23 @@ TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
   EXPECT_EQ(shownRows(*editor), 12);
 }
 
+// A box scrolled to the end of a long name would show "nt Name Number 1".
+TEST(OpeningTheEditor, NameBoxesShowALongNameFromItsFirstLetter) {
+  TestProgram test;
+  writeRoster(test, savedRoster("30\r\n"));
+  test.writeFile(roster::studentNameFile(30), "A Long Student Name Number 1\r\n");
+  EditRoster* editor = test.forms().show<EditRoster>();
+  for (QLineEdit* box : {editor->StudentName(30), editor->StudentName(1)}) {
+    const std::string what = box->objectName().toStdString();
+    EXPECT_EQ(box->cursorPosition(), 0) << what;
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
+        << what;
+  }
+}
+
 TEST(OpeningTheEditor, YesAtStartUpLeavesTheEditorAsTheOnlyWindow) {
   TestProgram test;
-  writeRoster(test, "0\r\n");
+  writeRoster(test, savedRoster("0\r\n"));
   QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
   test.forms().start<mainmenu>();
   FirstTime* prompt = test.forms().find<FirstTime>();
@@ -68,7 +83,7 @@ TEST(OpeningTheEditor, YesAtStartUpLeavesTheEditorAsTheOnlyWindow) {
 
 TEST(OpeningTheEditor, YesWhileTheEditorIsOpenKeepsWhatWasTyped) {
   TestProgram test;
-  writeRoster(test, "0\r\n");
+  writeRoster(test, savedRoster("0\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   QTest::keyClicks(editor->StudentNum, "5");
   click(test.forms().show<FirstTime>()->YesButton);
@@ -86,7 +101,7 @@ namespace {
 TEST(OpeningTheEditor, ThePromptTheBoardOffersLeavesTheBoardOpen) {
   for (const bool yes : {true, false}) {
     TestProgram test;
-    writeRoster(test, "0\r\n");
+    writeRoster(test, savedRoster("0\r\n"));
     auto* board = test.forms().show<board::Attendance>();
     FirstTime* prompt = test.forms().find<FirstTime>();
     ASSERT_NE(prompt, nullptr);

@@ -3,6 +3,7 @@
 #include "core/RosterFiles.h"
 #include "roster/EditRoster.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <QByteArray>
 #include <QLabel>
@@ -16,15 +17,15 @@ namespace roster_testing {
 // The name a saved roster holds for a slot, as the file's bytes.
 inline QByteArray savedName(int slot) { return "Pupil " + QByteArray::number(slot) + "\r\n"; }
 
-// A roster saved earlier: class "Room 4", the given count, a name in every slot and the switch.
-inline void writeRoster(const testing_support::TestProgram& test, const QByteArray& countBytes,
-                        const QByteArray& switchBytes = "OFF\r\n") {
-  test.writeFile(roster::kClassNameFile, "Room 4\r\n");
-  test.writeFile(roster::kStudentCountFile, countBytes);
+// A roster saved earlier: class "Room 4", the count file's bytes as given, a name in every slot
+// and the switch file's bytes.
+inline testing_support::TestRoster savedRoster(const QByteArray& countBytes,
+                                               const QByteArray& switchBytes = "OFF\r\n") {
+  testing_support::TestRoster roster{"Room 4\r\n", countBytes, {}, switchBytes};
   for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
-    test.writeFile(roster::studentNameFile(slot), savedName(slot));
+    roster.names.append(savedName(slot));
   }
-  test.writeFile(roster::kMessageSwitchFile, switchBytes);
+  return roster;
 }
 
 // How many rows the editor shows, counted from row 1: K when exactly rows 1 to K are shown

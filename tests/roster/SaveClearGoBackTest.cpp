@@ -6,6 +6,8 @@
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +19,8 @@ namespace {
 using roster::EditRoster;
 using roster_testing::savedName;
 using roster_testing::shownRows;
-using roster_testing::writeRoster;
+using roster_testing::savedRoster;
+using testing_support::writeRoster;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
@@ -163,7 +166,7 @@ TEST(SaveClearGoBack, LeaveTheRosterFilesAsEachActionSays) {
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "12\r\n", c.switchBefore);
+    writeRoster(test, savedRoster("12\r\n", c.switchBefore));
     EditRoster* editor = test.forms().show<EditRoster>();
     c.act(editor);
     settle();
@@ -183,7 +186,7 @@ TEST(SaveClearGoBack, LeaveTheRosterFilesAsEachActionSays) {
 
 TEST(SaveClearGoBack, ClearEmptiesTheBoxesAndSetsTheCountToZeroKeepingTheRows) {
   TestProgram test;
-  writeRoster(test, "12\r\n", "ON\r\n");
+  writeRoster(test, savedRoster("12\r\n", "ON\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   click(editor->ClearRoster);
   EXPECT_EQ(editor->ClassName->text(), "");
@@ -198,7 +201,7 @@ TEST(SaveClearGoBack, ClearEmptiesTheBoxesAndSetsTheCountToZeroKeepingTheRows) {
 
 TEST(SaveClearGoBack, ANameWithACommaSurvivesSaveAndANewOpening) {
   TestProgram test;
-  writeRoster(test, "3\r\n");
+  writeRoster(test, savedRoster("3\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
   retype(editor->StudentName(1), "Smith, John");
   retype(editor->StudentName(2), "  Ann");
@@ -218,20 +221,32 @@ TEST(SaveClearGoBack, AFailedWriteKeepsTheEditorOpenWithItsTextAndSaysSo) {
     const char* what;
     QString failingFile;
     std::function<void(EditRoster*)> act;
+    const char* message;
   };
   const Case cases[] = {
       {"Save, a name file", roster::studentNameFile(5),
-       [](EditRoster* e) { click(e->SaveRoster); }},
+       [](EditRoster* e) { click(e->SaveRoster); },
+       "The roster was not saved.\nWhere: Student5.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
       {"Save, the switch file", roster::kMessageSwitchFile,
-       [](EditRoster* e) { click(e->SaveRoster); }},
+       [](EditRoster* e) { click(e->SaveRoster); },
+       "The roster was not saved.\nWhere: MsgSwitch.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
       {"Clear, the class name file", roster::kClassNameFile,
-       [](EditRoster* e) { click(e->ClearRoster); }},
+       [](EditRoster* e) { click(e->ClearRoster); },
+       "The roster was not cleared.\nWhere: ClassNameTXT.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
       {"Go Back, the switch file", roster::kMessageSwitchFile,
-       [](EditRoster* e) { click(e->ExitButton); }},
+       [](EditRoster* e) { click(e->ExitButton); },
+       "The roster was not saved.\nWhere: MsgSwitch.txt\nWhy: The disk is full.\n"
+       "Nothing on disk was changed."},
   };
   for (const Case& c : cases) {
     TestProgram test;
-    writeRoster(test, "12\r\n", "OFF\r\n");
+    writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
+    // An "Update Settings" left open by an earlier save closes, so no "Updated" stands beside
+    // the "Not Saved".
+    test.forms().show<shell::SetUpdate>();
     EditRoster* editor = test.forms().show<EditRoster>();
     retype(editor->ClassName, "Room 5");
     retype(editor->StudentName(5), "Eve");
@@ -253,9 +268,56 @@ TEST(SaveClearGoBack, AFailedWriteKeepsTheEditorOpenWithItsTextAndSaysSo) {
     shell::SaveFailed* notice = test.forms().find<shell::SaveFailed>();
     ASSERT_NE(notice, nullptr) << c.what;
     EXPECT_TRUE(notice->isVisible()) << c.what;
+    EXPECT_EQ(notice->message().toStdString(), c.message) << c.what;
     EXPECT_EQ(test.forms().find<shell::SetUpdate>(), nullptr) << c.what;
     EXPECT_EQ(test.forms().find<shell::mainmenu>(), nullptr) << c.what;
   }
 }
 
+QStringList rosterFileNames() {
+  QStringList names{roster::kClassNameFile, roster::kStudentCountFile, roster::kMessageSwitchFile};
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
+    names.append(roster::studentNameFile(slot));
+  }
+  return names;
+}
+
+// Whichever file cannot be written, Save, Clear and Go Back change no roster file at all: the
+// roster on disk is never half old and half new.
+TEST(SaveClearGoBack, AFileThatCannotBeWrittenLeavesEveryRosterFileAsItWas) {
+  struct Action {
+    const char* what;
+    QPushButton* EditRoster::*button;
+    QStringList writes;
+  };
+  QStringList cleared = rosterFileNames();
+  cleared.removeOne(roster::kStudentCountFile);
+  const Action actions[] = {
+      {"Save", &EditRoster::SaveRoster, rosterFileNames()},
+      {"Clear", &EditRoster::ClearRoster, cleared},
+      {"Go Back", &EditRoster::ExitButton, {roster::kMessageSwitchFile}},
+  };
+  for (const Action& action : actions) {
+    for (const QString& failing : action.writes) {
+      SCOPED_TRACE(std::string(action.what) + ", " + failing.toStdString());
+      TestProgram test;
+      writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
+      EditRoster* editor = test.forms().show<EditRoster>();
+      retype(editor->ClassName, "Room 5");
+      retype(editor->StudentNum, "20");
+      for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
+        QTest::keyClick(editor->StudentName(slot), 'x');
+      }
+      click(editor->StudentMessagesON);
+      test.files().failWritesOf(failing);
+
+      click(editor->*action.button);
+      settle();
+      const Files unchanged;
+      expectFiles(test, unchanged, "");
+      EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files).size(), rosterFileNames().size());
+      EXPECT_EQ(test.forms().find<EditRoster>(), editor);
+    }
+  }
+}
 }  // namespace

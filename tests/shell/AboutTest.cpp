@@ -3,6 +3,8 @@
 #include "shell/About.h"
 #include "shell/AboutLinks.h"
 #include "shell/mainmenu.h"
+#include "platform/PictureButton.h"
+#include "support/Gestures.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,30 @@ TEST(About, EachClickOnALinkOpensItsConfiguredAddressAgain) {
             (QList<QUrl>{shell::soundProviderAddress(), page, shell::soundProviderAddress()}));
   EXPECT_EQ(shell::soundProviderAddress(), QUrl("https://www.python.org/"));
   EXPECT_TRUE(about->isVisible());
+}
+
+TEST(About, ALinkOpensOnAPressAndReleaseOnItOnly) {
+  for (const auto& gesture : testing_support::clickGestures()) {
+    for (const char* link : {"Label1", "LinkToSite"}) {
+      TestProgram test;
+      auto* about = test.forms().show<shell::About>();
+      gesture.perform(about->findChild<QLabel*>(link));
+      EXPECT_EQ(test.links().opened().size(), gesture.clicks ? 1 : 0)
+          << link << ": " << gesture.what;
+      EXPECT_EQ(about->findChild<QLabel*>(link)->cursor().shape(), Qt::PointingHandCursor);
+    }
+  }
+}
+
+// The maker's page is a file shipped beside the program, not a site on the web.
+TEST(About, TheMakersLinkSaysItOpensThePageBesideTheProgram) {
+  TestProgram test;
+  auto* about = test.forms().show<shell::About>();
+  EXPECT_EQ(about->LinkToSite->text(), "Open the Kestrova page: Kestrova.html");
+  click(about->LinkToSite);
+  ASSERT_EQ(test.links().opened().size(), 1);
+  EXPECT_EQ(test.links().opened().first().fileName(), "Kestrova.html");
+  EXPECT_TRUE(test.links().opened().first().isLocalFile());
 }
 
 TEST(About, ExitClosesTheAboutBoxAndLeavesTheMenuAlone) {

@@ -41,7 +41,7 @@ TEST(Notices, EachOpensOnceWithItsCaptionSizeAndOkButton) {
   expectOneWindowWithItsDesign<shell::AttendanceSaved>("Attendance Saved", {445, 318},
                                                        {144, 232});
   expectOneWindowWithItsDesign<shell::Legend>("Sign In Legend", {491, 352}, {176, 256});
-  expectOneWindowWithItsDesign<shell::SaveFailed>("Not Saved", {445, 318}, {144, 232});
+  expectOneWindowWithItsDesign<shell::SaveFailed>("Not Saved", {445, 360}, {144, 296});
 }
 
 template <class Notice>
@@ -94,6 +94,51 @@ TEST(Notices, AttendanceSavedNeverShowsItsFileNameLabel) {
   TestProgram test;
   auto* notice = test.forms().show<shell::AttendanceSaved>();
   EXPECT_TRUE(notice->FileSavedAs->isHidden());
+}
+
+// Names and file names are shown as they are, never as markup, and however long they are the
+// message stays inside its place above the OK button, which still closes the notice.
+TEST(Notices, NotSavedShowsItsMessageAsPlainTextThatAlwaysFits) {
+  struct Case {
+    const char* what;
+    QString name;
+    QString where;
+    QString why;
+    const char* message;  // null where the parts are too long to spell out
+  };
+  const QString longWord(3000, u'W');
+  const Case cases[] = {
+      {"markup", "<b>Ann</b>", "Student<i>1</i>.txt", "The disk is full.",
+       "The birthday of <b>Ann</b> was not saved.\nWhere: Student<i>1</i>.txt\n"
+       "Why: The disk is full.\nNothing on disk was changed."},
+      {"long names", longWord + "\n" + longWord, "AttendanceLists/" + longWord + ".txt",
+       "The folder " + longWord + " does not exist.", nullptr},
+      {"long sentences", QString(300, u'a').replace(u'a', "Ann "),
+       QString(300, u'a').replace(u'a', "Room 4 "), QString(300, u'a').replace(u'a', "why "),
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram test;
+    auto* notice = test.forms().show<shell::SaveFailed>();
+    notice->explain({"The birthday of %1 was not saved.", c.name, c.where, c.why, false});
+    QLabel* message = notice->Message;
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    const QStringList lines = message->text().split(u'\n');
+    const QFontMetrics metrics(message->font());
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), message->height());
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line), message->width()) << line.toStdString();
+    }
+    EXPECT_LE(message->geometry().bottom(), notice->okButton()->geometry().top());
+    EXPECT_TRUE(QRect(QPoint(), notice->size()).contains(message->geometry()));
+    if (c.message != nullptr) {
+      EXPECT_EQ(notice->message().toStdString(), c.message);
+    }
+    click(notice->okButton());
+    settle();
+    EXPECT_EQ(test.forms().find<shell::SaveFailed>(), nullptr);
+  }
 }
 
 TEST(Notices, TheLegendShowsTheThreeMarks) {

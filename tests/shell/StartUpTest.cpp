@@ -1,16 +1,22 @@
 #include "core/RosterFiles.h"
 #include "platform/PictureButton.h"
+#include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 #include "shell/Legend.h"
+#include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +94,41 @@ TEST(FirstRunPrompt, NoCreatesTheMainMenuWhenItIsNotOpen) {
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(test.forms().find<FirstTime>(), nullptr);
   EXPECT_FALSE(test.forms().ended());
+}
+
+// A window that opens the menu while the class has no students gets the prompt from the menu's
+// load step, and the menu is shown after it: the prompt must still come out in front.
+TEST(FirstRunPrompt, StandsInFrontOfAMenuThatAnotherWindowOpens) {
+  struct Case {
+    const char* what;
+    std::function<void(roster::EditRoster*)> leaveEditor;
+  };
+  const Case cases[] = {
+      {"Go Back from the editor", [](roster::EditRoster* editor) { click(editor->ExitButton); }},
+      {"OK of Update Settings after saving a count of 0",
+       [](roster::EditRoster* editor) {
+         QTest::keyClicks(editor->StudentNum, "0");
+         click(editor->SaveRoster);
+         settle();
+         click(editor->program().forms().find<shell::SetUpdate>()->okButton());
+       }},
+  };
+  for (const Case& c : cases) {
+    TestProgram test;
+    test.forms().start<mainmenu>();  // no count file: the prompt alone
+    click(test.forms().find<FirstTime>()->YesButton);
+    settle();
+    ASSERT_EQ(test.forms().find<mainmenu>(), nullptr) << c.what;
+    c.leaveEditor(test.forms().find<roster::EditRoster>());
+    settle();
+    mainmenu* menu = test.forms().find<mainmenu>();
+    FirstTime* prompt = test.forms().find<FirstTime>();
+    ASSERT_NE(menu, nullptr) << c.what;
+    ASSERT_NE(prompt, nullptr) << c.what;
+    EXPECT_TRUE(menu->isVisible()) << c.what;
+    EXPECT_TRUE(prompt->isVisible()) << c.what;
+    EXPECT_EQ(QApplication::activeWindow(), prompt) << c.what;
+  }
 }
 
 TEST(FirstRunPrompt, ClosedByItsTitleBarBoxWhileTheMenuIsHiddenEndsTheProgram) {

@@ -2,8 +2,9 @@
 #include "platform/PictureButton.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/SaveFailed.h"
-#include "support/QtPrinting.h"
 #include "signin/SignInBoard.h"
+#include "support/QtPrinting.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ QStringList savedLists(const TestProgram& test) {
 TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {});
+  writeRoster(test, classOf({}));
   auto* board = test.forms().show<Attendance>();
   ASSERT_FALSE(test.fileExists("AttendanceLists"));
 
@@ -41,7 +42,7 @@ TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
 TEST(AttendanceListSave, ALaterSaveTheSameDayReplacesTheListWithTheNewOne) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {"Ava", "Noah", "Liam"});
+  writeRoster(test, classOf({"Ava", "Noah", "Liam"}));
   auto* board = test.forms().show<Attendance>();
 
   dragTag(*board, 2, kInsideZone);
@@ -79,7 +80,7 @@ TEST(AttendanceListSave, TheFileIsNamedFromOneReadingOfTheClock) {
     TestProgram test;
     test.clock().setToday(day.opened);
     test.clock().setLocale(day.locale);
-    writeClass(test, {"Ava"});
+    writeRoster(test, classOf({"Ava"}));
     auto* board = test.forms().show<Attendance>();
     const QString caption = board->MonthNames->text();
     test.clock().setToday(day.saved);
@@ -98,7 +99,7 @@ TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
     SCOPED_TRACE(name.typed.toStdString());
     TestProgram test;
     test.clock().setToday(QDate(2012, 5, 7));
-    writeClass(test, {"Ava"}, "OFF", name.typed);
+    writeRoster(test, classOf({"Ava"}, "OFF", name.typed));
     auto* board = test.forms().show<Attendance>();
     const QStringList before = QDir(test.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     click(board->SaveButton);
@@ -112,26 +113,49 @@ TEST(AttendanceListSave, AClassNameThatLooksLikeAPathStaysInsideTheFolder) {
   }
 }
 
-TEST(AttendanceListSave, AFailedWriteSaysSoAndKeepsTheEarlierList) {
+// The "Attendance Saved!" of the first save still stands open when the second one fails: it
+// closes, so that only "Not Saved" is left, saying what, where and why.
+TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));
-  writeClass(test, {"Ava", "Noah"});
+  writeRoster(test, classOf({"Ava", "Noah"}));
   auto* board = test.forms().show<Attendance>();
   click(board->SaveButton);
   const QByteArray first = test.readFile(kMay7);
-  click(test.forms().find<shell::AttendanceSaved>()->okButton());
-  settle();
+  ASSERT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
 
   test.files().failWritesOf(kMay7);
   dragTag(*board, 1, kInsideZone);
   click(board->SaveButton);
+  settle();
   EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
-  ASSERT_NE(test.forms().find<shell::SaveFailed>(), nullptr);
-  EXPECT_TRUE(test.forms().find<shell::SaveFailed>()->isVisible());
+  auto* notice = test.forms().find<shell::SaveFailed>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->message().toStdString(),
+            "Today's attendance list was not saved.\n"
+            "Where: AttendanceLists/AttendanceList- Room 12_05 7 2012.txt\n"
+            "Why: The disk is full.\nNothing on disk was changed.");
   EXPECT_EQ(test.readFile(kMay7), first);
   EXPECT_EQ(savedLists(test).size(), 1);
   EXPECT_TRUE(board->TXTFileName->text().isEmpty());
   EXPECT_EQ(test.forms().find<Attendance>(), board);
+}
+
+TEST(AttendanceListSave, AFileWhereTheFolderShouldBeIsNamedAndKept) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeRoster(test, classOf({"Ava"}));
+  test.writeFile("AttendanceLists", "notes");
+  auto* board = test.forms().show<Attendance>();
+  click(board->SaveButton);
+  auto* notice = test.forms().find<shell::SaveFailed>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->message().toStdString(),
+            "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
+            "Why: AttendanceLists is a file, not a folder.\nNothing on disk was changed.");
+  EXPECT_EQ(test.readFile("AttendanceLists"), "notes");
+  EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
 }
 
 }  // namespace

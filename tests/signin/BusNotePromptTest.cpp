@@ -7,15 +7,19 @@
 #include "shell/mainmenu.h"
 #include "signin/Message.h"
 #include "signin/Message2.h"
-#include "support/QtPrinting.h"
 #include "signin/Result.h"
 #include "signin/SignInBoard.h"
+#include "support/QtPrinting.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 
@@ -39,9 +43,69 @@ QStringList shownNotes(const Attendance& board) {
   return shown;
 }
 
+// Where white letters stand in `area`: the rows and columns of the leftmost letter, found as the
+// first run of columns that hold any white.
+QRect leftmostWhiteLetter(const QImage& image, const QRect& area) {
+  const auto white = [&](int x, int y) {
+    const QColor pixel = image.pixelColor(x, y);
+    return pixel.red() >= 230 && pixel.green() >= 230 && pixel.blue() >= 230;
+  };
+  QRect letter;
+  bool inLetter = false;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    bool any = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (white(x, y)) {
+        any = true;
+        letter |= QRect(x, y, 1, 1);
+      }
+    }
+    if (inLetter && !any) {
+      break;
+    }
+    inLetter = inLetter || any;
+  }
+  return letter;
+}
+
+double relativeLuminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// The question is the one thing the child must read: its capitals are about as tall as the
+// buttons' words (the tallest the prompt's width allows), and it is white on a green dark enough
+// for a contrast of at least 7:1.
+TEST(BusNotePrompt, TheQuestionIsAsLargeAsTheButtonsWordsAndStandsOut) {
+  TestProgram test;
+  writeRoster(test, classOf({"Ava"}, "ON"));
+  auto* board = test.forms().show<Attendance>();
+  dragTag(*board, 1, kInsideZone);
+  auto* prompt = test.forms().find<Message2>();
+  ASSERT_NE(prompt, nullptr);
+
+  const QImage image = prompt->grab().toImage();
+  // The question stands between the name and the buttons; its first letter is the capital D.
+  const QRect between(0, prompt->NameLBL->geometry().bottom() + 1, image.width(),
+                      prompt->YesButton->y() - prompt->NameLBL->geometry().bottom() - 1);
+  const QRect capitalD = leftmostWhiteLetter(image, between);
+  const QRect capitalY = leftmostWhiteLetter(image, prompt->YesButton->geometry());
+  ASSERT_FALSE(capitalD.isEmpty());
+  ASSERT_FALSE(capitalY.isEmpty());
+  EXPECT_GE(capitalD.height(), 0.9 * capitalY.height())
+      << capitalD.height() << " px against " << capitalY.height() << " px";
+
+  const QColor behind = image.pixelColor(1, capitalD.center().y());
+  const double contrast = 1.05 / (relativeLuminance(behind) + 0.05);
+  EXPECT_GE(contrast, 7.0) << qPrintable(behind.name());
+}
+
 TEST(BusNotePrompt, AsksEachStudentAndYesMarksThatStudentsRowOnly) {
   TestProgram test;
-  writeClass(test, {"Ava", "Ben", "Ava", "Cy"}, "ON");
+  writeRoster(test, classOf({"Ava", "Ben", "Ava", "Cy"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   auto& forms = test.forms();
 
@@ -108,7 +172,7 @@ TEST(BusNotePrompt, OnlyTheExactSwitchOnShowsThePromptButEverySignInNamesIt) {
                           Switch{"OFF", false}, Switch{"", false}}) {
     SCOPED_TRACE(s.file.toStdString());
     TestProgram test;
-    writeClass(test, {"Ava", "Ben"}, s.file);
+    writeRoster(test, classOf({"Ava", "Ben"}, s.file));
     auto* board = test.forms().show<Attendance>();
     dragTag(*board, 1, kInsideZone);
     auto* prompt = test.forms().find<Message2>();
@@ -125,7 +189,7 @@ TEST(BusNotePrompt, OnlyTheExactSwitchOnShowsThePromptButEverySignInNamesIt) {
 
 TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
   TestProgram test;
-  writeClass(test, {"Ava", "Christopher-Alexander Montgomery"}, "ON");
+  writeRoster(test, classOf({"Ava", "Christopher-Alexander Montgomery"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   dragTag(*board, 1, kInsideZone);
   auto* name = qobject_cast<platform::OneLineLabel*>(test.forms().find<Message2>()->NameLBL);
@@ -139,7 +203,7 @@ TEST(BusNotePrompt, ALongNameShrinksToFitOnOneLine) {
 
 TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
   TestProgram test;
-  writeClass(test, {"Ava"});
+  writeRoster(test, classOf({"Ava"}));
   auto* board = test.forms().show<Attendance>();
   QSignalSpy ended(&test.forms(), &platform::Forms::programEnded);
   dragTag(*board, 1, kInsideZone);
@@ -151,7 +215,7 @@ TEST(BusNotePrompt, HiddenPromptsDoNotKeepTheProgramRunning) {
 
 TEST(BusNotePrompt, AYesAfterTheBoardWentBackMarksNoBoard) {
   TestProgram test;
-  writeClass(test, {"Ava", "Ben"}, "ON");
+  writeRoster(test, classOf({"Ava", "Ben"}, "ON"));
   auto& forms = test.forms();
   auto* first = forms.show<Attendance>();
   dragTag(*first, 1, kInsideZone);
@@ -185,7 +249,7 @@ TEST(BusNotePrompt, TheNoteMarkTakesThePlaceOfThePresentMarkOnEveryRow) {
     names.append(QStringLiteral("Student %1").arg(slot));
   }
   TestProgram test;
-  writeClass(test, names, "ON");
+  writeRoster(test, classOf(names, "ON"));
   auto* board = test.forms().show<Attendance>();
   QStringList before;
   for (int slot = 1; slot <= 30; ++slot) {
@@ -217,7 +281,7 @@ TEST(BusNotePrompt, TheNoteMarkTakesThePlaceOfThePresentMarkOnEveryRow) {
 
 TEST(BusNotePrompt, TheUnshownMessageWindowsYesRemindsWithoutMarking) {
   TestProgram test;
-  writeClass(test, {"Ava"}, "ON");
+  writeRoster(test, classOf({"Ava"}, "ON"));
   auto* board = test.forms().show<Attendance>();
   auto* message = test.forms().show<Message>();
   EXPECT_EQ(test.sound().requests(), QStringList({kPopup}));

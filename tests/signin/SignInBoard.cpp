@@ -2,7 +2,6 @@
 
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
-#include "core/RosterFiles.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -22,16 +21,6 @@ void sendToTag(board::Attendance& board, int slot, QEvent::Type type, QPointF tw
 }
 
 }  // namespace
-
-void writeClass(const TestProgram& test, const QStringList& names, const QByteArray& messages,
-                const QByteArray& className) {
-  test.writeFile(roster::kClassNameFile, className + "\r\n");
-  test.writeFile(roster::kStudentCountFile, QByteArray::number(names.size()) + "\r\n");
-  test.writeFile(roster::kMessageSwitchFile, messages + "\r\n");
-  for (int slot = 1; slot <= names.size(); ++slot) {
-    test.writeFile(roster::studentNameFile(slot), names.at(slot - 1).toUtf8() + "\r\n");
-  }
-}
 
 void pressTag(board::Attendance& board, int slot, QPointF at, Qt::MouseButton button,
               Qt::MouseButtons held) {

@@ -12,11 +12,6 @@ class Attendance;
 
 namespace testing_support {
 
-// Writes the roster files for a class of these names (Slots 1 up), its count and the message
-// switch, as the roster editor leaves them.
-void writeClass(const TestProgram& test, const QStringList& names,
-                const QByteArray& messages = "OFF", const QByteArray& className = "Room 12");
-
 // Where a press lands on a tag when a test does not say otherwise: near its middle, in twips
 // from the tag's corner.
 inline constexpr QPointF kGrab(1200, 240);

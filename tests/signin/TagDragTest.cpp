@@ -2,9 +2,10 @@
 #include "board/TagContainer.h"
 #include "platform/Picture.h"
 #include "signin/BoardLists.h"
-#include "support/QtPrinting.h"
 #include "signin/SignInBoard.h"
 #include "signin/TagDrag.h"
+#include "support/QtPrinting.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(SignIn, DropSignsInOnlyWithTheCornerStrictlyInsideTheZone) {
       {{8159.5, 7439.5}, true},                          // nearly all of the tag beyond the box
   };
   TestProgram test;
-  writeClass(test, names(drops.size()));
+  writeRoster(test, classOf(names(drops.size())));
   auto* board = test.forms().show<Attendance>();
   for (int slot = 1; slot <= drops.size(); ++slot) {
     const Drop& drop = drops.at(slot - 1);
@@ -63,7 +64,7 @@ TEST(SignIn, DropSignsInOnlyWithTheCornerStrictlyInsideTheZone) {
 
 TEST(SignIn, AClickOrDoubleClickWithoutADragNeverSignsIn) {
   TestProgram test;
-  writeClass(test, names(30));
+  writeRoster(test, classOf(names(30)));
   auto* board = test.forms().show<Attendance>();
   for (int slot = 1; slot <= 30; ++slot) {
     const QPointF before = tagCorner(*board, slot);
@@ -78,7 +79,7 @@ TEST(SignIn, AClickOrDoubleClickWithoutADragNeverSignsIn) {
 
 TEST(SignIn, OnlyTheLeftButtonAloneMovesATag) {
   TestProgram test;
-  writeClass(test, names(1));
+  writeRoster(test, classOf(names(1)));
   auto* board = test.forms().show<Attendance>();
   QWidget* tag = board->Container[1];
   const QPointF start = tagCorner(*board, 1);
@@ -108,7 +109,7 @@ TEST(SignIn, OnlyTheLeftButtonAloneMovesATag) {
 
 TEST(SignIn, ReleasingAnyButtonWithTheCornerInTheZoneSignsIn) {
   TestProgram test;
-  writeClass(test, names(1));
+  writeRoster(test, classOf(names(1)));
   auto* board = test.forms().show<Attendance>();
   pressTag(*board, 1, kGrab);
   moveTag(*board, 1, pointerFor(*board, 1, kInsideZone));
@@ -121,7 +122,7 @@ TEST(SignIn, ReleasingAnyButtonWithTheCornerInTheZoneSignsIn) {
 
 TEST(SignIn, ASlotSignsInOnceAndMovesOneEntryEvenWhenNamesRepeat) {
   TestProgram test;
-  writeClass(test, {"Ava", "Ben", "Ava"});
+  writeRoster(test, classOf({"Ava", "Ben", "Ava"}));
   auto* board = test.forms().show<Attendance>();
 
   dragTag(*board, 3, kInsideZone);
@@ -150,7 +151,7 @@ TEST(SignIn, ASlotSignsInOnceAndMovesOneEntryEvenWhenNamesRepeat) {
 
 TEST(SignIn, ADragOfTouchEventsSignsInAsAMouseDragDoes) {
   TestProgram test;
-  writeClass(test, names(2));
+  writeRoster(test, classOf(names(2)));
   auto* board = test.forms().show<Attendance>();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   QPointingDevice* screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SaveSteps.h"
 #include "core/TextFiles.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
@@ -8,9 +9,12 @@
 #include "platform/RecordingSound.h"
 
 #include <QByteArray>
-#include <QSet>
+#include <QHash>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <memory>
 
@@ -18,19 +22,48 @@ class QWidget;
 
 namespace testing_support {
 
-// TextFiles whose writes of chosen files fail, as a full disk would make them fail.
-class FailingTextFiles : public platform::TextFiles {
+// The steps of a save, any of which fails for a chosen file the way a full disk or a broken
+// network share makes it fail.
+class FailingSaveSteps : public platform::SaveSteps {
  public:
-  using TextFiles::TextFiles;
-  void failWritesOf(const QString& name) { m_failing.insert(path(name)); }
-  void failEveryWrite() { m_failAll = true; }
+  enum class Step { Open, Write, Sync, Close, Rename };
 
- protected:
-  bool replaceFile(const QString& path, const QByteArray& bytes) override;
+  // The step fails with the errno while the file at the path is saved; an empty path stands for
+  // every file.
+  void fail(Step step, const QString& targetPath, int error) {
+    m_failures.insert({step, targetPath}, error);
+  }
+
+  int open(const QByteArray& path, int flags, mode_t mode) override;
+  ssize_t write(int fd, const char* data, size_t size) override;
+  int sync(int fd) override;
+  int close(int fd) override;
+  int rename(const QByteArray& from, const QByteArray& to) override;
 
  private:
-  QSet<QString> m_failing;
-  bool m_failAll = false;
+  // Sets errno and says so when the step is to fail for the temporary file's target.
+  bool fails(Step step, const QByteArray& temporaryPath) const;
+  bool fails(Step step, int fd) const { return fails(step, m_pathOfFd.value(fd)); }
+
+  QMap<std::pair<Step, QString>, int> m_failures;
+  QHash<int, QByteArray> m_pathOfFd;
+};
+
+// TextFiles whose saves of chosen files fail, as a full disk would make them fail.
+class FailingTextFiles : public platform::TextFiles {
+ public:
+  explicit FailingTextFiles(const QString& folder);
+  void failWritesOf(const QString& name) { failStep(Step::Write, name, ENOSPC); }
+  void failEveryWrite() { m_steps->fail(Step::Write, QString(), ENOSPC); }
+  void failStep(FailingSaveSteps::Step step, const QString& name, int error) {
+    m_steps->fail(step, path(name), error);
+  }
+
+ private:
+  using Step = FailingSaveSteps::Step;
+  FailingTextFiles(const QString& folder, FailingSaveSteps* steps);
+
+  FailingSaveSteps* m_steps;
 };
 
 // A program in a fresh temporary folder with a fixed clock and recording sound and links.

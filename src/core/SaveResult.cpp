@@ -1,0 +1,56 @@
+#include "core/SaveResult.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+SaveResult::SaveResult(Problem problem, QString where, int error)
+    : m_problem(problem), m_where(std::move(where)), m_error(error) {}
+
+SaveResult SaveResult::failed(QString where, int error) {
+  return {Problem::SystemError, std::move(where), error};
+}
+
+SaveResult SaveResult::notAFile(QString where) {
+  return {Problem::NotAFile, std::move(where), 0};
+}
+
+QString SaveResult::why(const QString& where) const {
+  if (m_problem == Problem::None) {
+    return {};
+  }
+  if (m_problem == Problem::NotAFile) {
+    return QStringLiteral("%1 is not an ordinary file.").arg(where);
+  }
+  switch (m_error) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("The program is not allowed to write there.");
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("The disk is full.");
+    case EROFS:
+      return QStringLiteral("The disk is read-only.");
+    case EIO:
+      return QStringLiteral("The disk reported an error.");
+    case EFBIG:
+      return QStringLiteral("The file is too large for the disk.");
+    case ENOENT:
+      return QStringLiteral("The folder %1 does not exist.").arg(where);
+    case ENOTDIR:
+      return QStringLiteral("%1 is a file, not a folder.").arg(where);
+    case EISDIR:
+      return QStringLiteral("%1 is a folder, not a file.").arg(where);
+    case ENAMETOOLONG:
+      return QStringLiteral("The name is too long for the disk.");
+    case EINVAL:
+    case EILSEQ:
+      return QStringLiteral("The disk does not accept this name.");
+    default:
+      return QStringLiteral("The system reported: %1.")
+          .arg(QString::fromLocal8Bit(std::strerror(m_error)));
+  }
+}
+
+}  // namespace platform

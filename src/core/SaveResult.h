@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What became of a save. A failed save names the file or folder at fault, relative to the program
+// folder, and says why in words a teacher can act on.
+class SaveResult {
+ public:
+  static SaveResult saved() { return {}; }
+  // A step of the save failed with this errno.
+  static SaveResult failed(QString where, int error);
+  // A folder, a device or a pipe stands where the file should be.
+  static SaveResult notAFile(QString where);
+
+  bool ok() const { return m_problem == Problem::None; }
+  const QString& where() const { return m_where; }
+  int error() const { return m_error; }
+
+  // Why the save failed, as one sentence. `where` is the name of the file or folder as the
+  // sentence should show it, which the caller may have shortened.
+  QString why(const QString& where) const;
+  QString why() const { return why(m_where); }
+
+  // Set when some of the files that a save replaces together were already replaced before it
+  // failed; otherwise a failed save left everything on disk as it was.
+  bool partlySaved() const { return m_partlySaved; }
+  void setPartlySaved() { m_partlySaved = true; }
+
+ private:
+  enum class Problem { None, SystemError, NotAFile };
+
+  SaveResult() = default;
+  SaveResult(Problem problem, QString where, int error);
+
+  Problem m_problem = Problem::None;
+  QString m_where;
+  int m_error = 0;
+  bool m_partlySaved = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "core/SaveSteps.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace platform {
+
+SaveSteps::~SaveSteps() = default;
+
+int SaveSteps::open(const QByteArray& path, int flags, mode_t mode) {
+  return ::open(path.constData(), flags, mode);
+}
+
+ssize_t SaveSteps::write(int fd, const char* data, size_t size) { return ::write(fd, data, size); }
+
+int SaveSteps::sync(int fd) { return ::fdatasync(fd); }
+
+int SaveSteps::close(int fd) { return ::close(fd); }
+
+int SaveSteps::rename(const QByteArray& from, const QByteArray& to) {
+  return ::rename(from.constData(), to.constData());
+}
+
+}  // namespace platform

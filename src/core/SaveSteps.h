@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <sys/types.h>
+
+namespace platform {
+
+// The system calls by which a file is saved, one per step, so that a test can make any single
+// step fail the way a full disk or a broken network share makes it fail. Each returns what the
+// system call returns and leaves errno set when it fails.
+class SaveSteps {
+ public:
+  virtual ~SaveSteps();
+
+  virtual int open(const QByteArray& path, int flags, mode_t mode);
+  virtual ssize_t write(int fd, const char* data, size_t size);
+  virtual int sync(int fd);
+  virtual int close(int fd);
+  virtual int rename(const QByteArray& from, const QByteArray& to);
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/Controls.h"
+#include "platform/PictureButton.h"
+#include "support/Gestures.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using testing_support::TestProgram;
+
+class ButtonOnAWindow {
+ public:
+  ButtonOnAWindow() {
+    window.resize(300, 200);
+    button = platform::addPictureButton(&window, test.program().pictures(), "Button",
+                                        "mainmenu-Take", {600, 600, 1500, 600});
+    window.show();
+  }
+
+  TestProgram test;
+  QWidget window;
+  platform::PictureButton* button = nullptr;
+};
+
+TEST(PictureButton, ClicksOnAPressAndReleaseOnItOnly) {
+  for (const auto& gesture : testing_support::clickGestures()) {
+    ButtonOnAWindow fixture;
+    QSignalSpy clicks(fixture.button, &platform::PictureButton::clicked);
+    gesture.perform(fixture.button);
+    EXPECT_EQ(clicks.count(), gesture.clicks ? 1 : 0) << gesture.what;
+  }
+}
+
+// A quick double tap is two presses, the second arriving as a double click: two clicks.
+TEST(PictureButton, AQuickDoubleClickIsTwoClicks) {
+  ButtonOnAWindow fixture;
+  QSignalSpy clicks(fixture.button, &platform::PictureButton::clicked);
+  const QPoint middle = fixture.button->rect().center();
+  QTest::mouseClick(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
+  QTest::mouseDClick(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
+  QTest::mouseRelease(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+}  // namespace

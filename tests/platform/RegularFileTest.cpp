@@ -1,0 +1,64 @@
+#include "core/TextFiles.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::TestProgram;
+
+QStringList fieldsStored(const platform::TextFiles& files, const QString& name) {
+  QStringList stored;
+  files.ReadLastField(name, [&stored](const QString& field) { stored.append(field); });
+  return stored;
+}
+
+// Ends the process with 0 when the file gives no value and reads as empty. A timer and a memory
+// limit end it otherwise, when the read would wait for ever or never stop filling the memory.
+[[noreturn]] void readAndExit(const QString& folder, const QString& name) {
+  ::alarm(20);
+  const rlimit memory{rlim_t{4} << 30, rlim_t{4} << 30};
+  ::setrlimit(RLIMIT_AS, &memory);
+  const platform::TextFiles files(folder);
+  const bool empty = fieldsStored(files, name).isEmpty() && files.readText(name).isEmpty();
+  ::_exit(empty ? 0 : 1);
+}
+
+// The reads run in a child process, so that one that would hang fails the test instead of
+// hanging the run.
+void expectReadsAsNoValue(const QString& folder, const QString& name) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(readAndExit(folder, name), ::testing::ExitedWithCode(0), "") << name.toStdString();
+}
+
+TEST(RegularFile, WhatIsNotAnOrdinaryFileReadsAsAFileWithNoValue) {
+  TestProgram test;
+  const QDir folder(test.folder());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Student1.txt")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("StudentNumberTXT.txt")));
+  ASSERT_TRUE(folder.mkdir("MsgSwitch.txt"));
+  const QString loop = folder.filePath("StudentBday1.txt");
+  ASSERT_TRUE(QFile::link(loop, loop));
+  for (const char* name :
+       {"Student1.txt", "StudentNumberTXT.txt", "MsgSwitch.txt", "StudentBday1.txt"}) {
+    expectReadsAsNoValue(test.folder(), name);
+  }
+}
+
+TEST(RegularFile, ALinkToAnOrdinaryFileReadsThatFile) {
+  TestProgram test;
+  test.writeFile("shared/Names1.txt", "Ann\r\n");
+  ASSERT_TRUE(QFile::link(QDir(test.folder()).filePath("shared/Names1.txt"),
+                          QDir(test.folder()).filePath("Student1.txt")));
+  EXPECT_EQ(fieldsStored(test.files(), "Student1.txt"), QStringList{"Ann"});
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "support/Gestures.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace testing_support {
+
+namespace {
+
+QPoint middle(const QWidget* control) { return control->rect().center(); }
+
+// A point beside the control, off it.
+QPoint beside(const QWidget* control) { return control->rect().bottomRight() + QPoint(10, 10); }
+
+}  // namespace
+
+const std::vector<Gesture>& clickGestures() {
+  static const std::vector<Gesture> gestures{
+      {"a left click",
+       [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, middle(c)); },
+       true},
+      {"a press dragged off and back before the release",
+       [](QWidget* c) {
+         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, middle(c));
+         QTest::mouseMove(c, beside(c));
+         QTest::mouseMove(c, middle(c));
+         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, middle(c));
+       },
+       true},
+      {"a release with no press",
+       [](QWidget* c) { QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, middle(c)); },
+       false},
+      {"a press dragged off before the release",
+       [](QWidget* c) {
+         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, middle(c));
+         QTest::mouseMove(c, beside(c));
+         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, beside(c));
+       },
+       false},
+      {"a press on the window, then a release over the control",
+       [](QWidget* c) {
+         QTest::mousePress(c->window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, middle(c));
+       },
+       false},
+      {"a right click",
+       [](QWidget* c) { QTest::mouseClick(c, Qt::RightButton, Qt::NoModifier, middle(c)); },
+       false},
+  };
+  return gestures;
+}
+
+}  // namespace testing_support
