@@ -3,15 +3,31 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
 bool isPlainAscii(const QByteArray& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Eight bytes at a time: a file of megabytes is checked in a blink.
+  constexpr quint64 kHighBits = 0x8080808080808080ULL;
+  const char* data = bytes.constData();
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    quint64 word;
+    std::memcpy(&word, data + i, sizeof word);
+    if (word & kHighBits) {
+      return false;
+    }
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(data[i]) >= 0x80) {
+      return false;
+    }
+  }
+  return true;
 }
 
 QString fromWindows1252(const QByteArray& bytes) {
@@ -32,10 +48,10 @@ QString decodeText(const QByteArray& bytes) {
   if (isPlainAscii(bytes)) {
     return QString::fromLatin1(bytes);
   }
-  if (isValidUtf8(bytes)) {
-    return QString::fromUtf8(bytes);
-  }
-  return fromWindows1252(bytes);
+  // One pass: the text as UTF-8 when that is what the bytes are.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString decoded = utf8.decode(bytes);
+  return utf8.hasError() ? fromWindows1252(bytes) : decoded;
 }
 
 QByteArray encodeText(const QString& text) {

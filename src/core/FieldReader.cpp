@@ -6,68 +6,95 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-// Length of the line end starting at pos, or 0 when there is none.
-qsizetype lineEndAt(const QString& text, qsizetype pos) {
-  if (text[pos] == u'\n') {
-    return 1;
+// Where the line that holds `pos` ends: the index of its CR LF or lone LF, or the text's size.
+// A lone CR is no line end.
+qsizetype lineEndFrom(QStringView text, qsizetype pos) {
+  const qsizetype lf = text.indexOf(u'\n', pos);
+  if (lf < 0) {
+    return text.size();
   }
-  if (text[pos] == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n') {
-    return 2;
-  }
-  return 0;
+  return lf > pos && text[lf - 1] == u'\r' ? lf - 1 : lf;
 }
 
-// Moves pos past the next comma or line end, whichever comes first.
-qsizetype skipPastDelimiter(const QString& text, qsizetype pos) {
-  while (pos < text.size()) {
-    if (text[pos] == u',') {
-      return pos + 1;
-    }
-    if (const qsizetype end = lineEndAt(text, pos)) {
-      return pos + end;
-    }
-    ++pos;
+// The length of the line end at `pos` (which lineEndFrom gave), or 0 at the end of the text.
+qsizetype lineEndLength(QStringView text, qsizetype pos) {
+  if (pos >= text.size()) {
+    return 0;
   }
-  return pos;
+  return text[pos] == u'\r' ? 2 : 1;
+}
+
+// Where the field starting at `pos` ends: at the first comma before the line's end, else there.
+// Searching for the comma only within the line keeps a file of many lines linear.
+qsizetype fieldEndFrom(QStringView text, qsizetype pos, qsizetype lineEnd) {
+  const qsizetype comma = text.sliced(pos, lineEnd - pos).indexOf(u',');
+  return comma < 0 ? lineEnd : pos + comma;
+}
+
+// Moves past the delimiter at `end`, a comma or a line end.
+qsizetype pastDelimiter(QStringView text, qsizetype end) {
+  if (end < text.size() && text[end] == u',') {
+    return end + 1;
+  }
+  return end + lineEndLength(text, end);
 }
 
 }  // namespace
 
-QStringList readFields(const QString& text) {
+QStringList readFields(QString text) {
   QStringList fields;
+  const QStringView view(text);
+  const qsizetype size = view.size();
   qsizetype pos = 0;
-  const qsizetype size = text.size();
+  qsizetype lineEnd = -1;  // the end of the line `pos` is on, found once per line
+  const auto lineEndOfPos = [&] {
+    if (pos > lineEnd) {
+      lineEnd = lineEndFrom(view, pos);
+    }
+    return lineEnd;
+  };
   while (pos < size) {
-    while (pos < size && isBlank(text[pos])) {
+    while (pos < size && isBlank(view[pos])) {
       ++pos;
     }
     QString field;
-    if (pos < size && text[pos] == u'"') {
+    if (pos < size && view[pos] == u'"') {
       ++pos;
-      while (pos < size) {
-        if (text[pos] == u'"') {
-          if (pos + 1 < size && text[pos + 1] == u'"') {
-            field += u'"';
-            pos += 2;
-            continue;
-          }
-          ++pos;
+      // Runs between quotes are copied whole; a doubled quote stands for one.
+      for (;;) {
+        const qsizetype quote = view.indexOf(u'"', pos);
+        if (quote < 0) {
+          field += view.sliced(pos);
+          pos = size;
           break;
         }
-        field += text[pos++];
+        field += view.sliced(pos, quote - pos);
+        if (quote + 1 < size && view[quote + 1] == u'"') {
+          field += u'"';
+          pos = quote + 2;
+          continue;
+        }
+        pos = quote + 1;
+        break;
       }
-      pos = skipPastDelimiter(text, pos);
+      // Anything after the closing quote up to the next comma or line end is ignored.
+      pos = pastDelimiter(view, fieldEndFrom(view, pos, lineEndOfPos()));
     } else {
-      const qsizetype start = pos;
-      qsizetype end = start;
-      while (end < size && text[end] != u',' && lineEndAt(text, end) == 0) {
-        ++end;
+      const qsizetype end = fieldEndFrom(view, pos, lineEndOfPos());
+      qsizetype last = end;
+      while (last > pos && isBlank(view[last - 1])) {
+        --last;
       }
-      field = text.mid(start, end - start);
-      while (!field.isEmpty() && isBlank(field.back())) {
-        field.chop(1);
+      const qsizetype next = pastDelimiter(view, end);
+      if (next >= size) {
+        // The last field: keep it in the text's own storage instead of copying it.
+        text.truncate(last);
+        text.remove(0, pos);
+        fields.append(std::move(text));
+        break;
       }
-      pos = end < size ? end + (text[end] == u',' ? 1 : lineEndAt(text, end)) : end;
+      field = view.sliced(pos, last - pos).toString();
+      pos = next;
     }
     fields.append(field);
   }

@@ -10,7 +10,9 @@ namespace platform {
 // trailing blanks. A field in double quotes loses its quotes, a doubled quote inside it stands for
 // one quote, and anything after the closing quote up to the next comma or line end is ignored.
 // A line that holds only a line end gives one empty field; empty text gives no field at all.
-QStringList readFields(const QString& text);
+// The text is taken by value: an unquoted last field is cut from it in place, so a file that
+// holds one huge value is not copied again.
+QStringList readFields(QString text);
 
 // Writes a value so that readFields gives it back exactly, even as the first value of a file: a
 // value the reader would change is put in double quotes with its inner quotes doubled; any other

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,20 +24,27 @@ QByteArray readRegularFile(const QString& path) {
   }
   QByteArray bytes;
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    std::array<char, 65536> buffer{};
+    // Read straight into a buffer of the file's size, so a large file is copied once; a file
+    // that grows meanwhile still reads to its end.
+    bytes.resize(qsizetype(status.st_size) + 1);
+    qsizetype filled = 0;
     for (;;) {
-      const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+      if (filled == bytes.size()) {
+        bytes.resize(bytes.size() * 2);
+      }
+      const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
       if (got < 0 && errno == EINTR) {
         continue;
       }
       if (got < 0) {
-        bytes.clear();
+        filled = 0;
       }
       if (got <= 0) {
         break;
       }
-      bytes.append(buffer.data(), got);
+      filled += got;
     }
+    bytes.truncate(filled);
   }
   ::close(fd);
   return bytes;
