@@ -64,7 +64,13 @@ QByteArray encodeText(const QString& text) {
       (isPlainAscii(encoded) || !isValidUtf8(encoded))) {
     return encoded;
   }
-  return text.toUtf8();
+  // The reader drops a byte-order mark that opens a UTF-8 file, so text that itself begins with
+  // U+FEFF is written behind a mark of its own.
+  QByteArray utf8 = text.toUtf8();
+  if (text.startsWith(QChar::ByteOrderMark)) {
+    utf8.prepend("\xEF\xBB\xBF");
+  }
+  return utf8;
 }
 
 }  // namespace platform

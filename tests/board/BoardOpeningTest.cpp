@@ -327,7 +327,7 @@ TEST(BoardBack, ClosesTheBoardOpensAFreshMainMenuAndStopsTheSound) {
   // Leave marks of a morning behind: a tag moved and signed in, the lists changed.
   platform::moveTo(board->Container[2], 5000, 5000);
   board->Container[1]->hide();
-  board->PresentList->addItem(board->AbsentList->takeItem(0)->text());
+  board->PresentList->addItem(board->AbsentList->takeItem(0));
   test.sound().play("Jolly.WAV");
 
   click(board->BackButton);

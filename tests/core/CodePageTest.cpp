@@ -25,6 +25,9 @@ TEST(CodePage, EveryTextSurvivesAWriteAndARead) {
     const QString text = QString::fromUtf8(utf8);
     EXPECT_EQ(platform::decodeText(platform::encodeText(text)), text) << utf8;
   }
+  // At the start of a file U+FEFF reads as a byte-order mark, which the reader drops.
+  const QString marked = QStringLiteral("\uFEFFAnn");
+  EXPECT_EQ(platform::decodeText(platform::encodeText(marked)), marked);
 }
 
 }  // namespace

@@ -129,10 +129,11 @@ TEST(FirstRunPrompt, StandsInFrontOfAMenuThatAnotherWindowOpens) {
       {"Go Back from the editor", [](roster::EditRoster* editor) { click(editor->ExitButton); }},
       {"OK of Update Settings after saving a count of 0",
        [](roster::EditRoster* editor) {
+         platform::Forms& forms = editor->program().forms();
          QTest::keyClicks(editor->StudentNum, "0");
          click(editor->SaveRoster);
-         settle();
-         click(editor->program().forms().find<shell::SetUpdate>()->okButton());
+         settle();  // the save closes the editor: it is gone from here on
+         click(forms.find<shell::SetUpdate>()->okButton());
        }},
   };
   for (const Case& c : cases) {
