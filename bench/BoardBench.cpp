@@ -73,15 +73,7 @@ BENCHMARK(BM_BoardFirstOpeningAfterStart)->Unit(benchmark::kMillisecond);
 
 void BM_BoardSecondOpening(benchmark::State& state) {
   FullClass roster;
-  auto program = roster.newProgram();
-  openBoard(*program);
-  closeBoard(*program);
-  for (auto _ : state) {
-    openBoard(*program);
-    state.PauseTiming();
-    closeBoard(*program);
-    state.ResumeTiming();
-  }
+  bench_support::timeLaterOpenings(state, *roster.newProgram());
 }
 BENCHMARK(BM_BoardSecondOpening)->Unit(benchmark::kMillisecond);
 

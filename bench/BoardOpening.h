@@ -25,4 +25,17 @@ inline void closeBoard(platform::Program& program) {
   QCoreApplication::processEvents();
 }
 
+// Times the openings after the first, which renders the pictures that every later opening finds
+// rendered.
+inline void timeLaterOpenings(benchmark::State& state, platform::Program& program) {
+  openBoard(program);
+  closeBoard(program);
+  for (auto _ : state) {
+    openBoard(program);
+    state.PauseTiming();
+    closeBoard(program);
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace bench_support

@@ -5,23 +5,17 @@
 
 #include "BoardOpening.h"
 #include "FullClass.h"
-#include "board/Attendance.h"
 #include "core/RosterFiles.h"
 #include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Program.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace {
 
-using bench_support::closeBoard;
 using bench_support::FullClass;
-using bench_support::openBoard;
 
 // A name of about `bytes` bytes, made of words so that it can be broken over lines.
 QByteArray nameOf(qsizetype bytes) {
@@ -57,15 +51,7 @@ void BM_BoardOpeningWithOneNameOf(benchmark::State& state) {
     bench_support::writeFile(roster.folder, roster::studentNameFile(1),
                              nameOf(state.range(0)) + "\r\n");
   }
-  auto program = roster.newProgram();
-  openBoard(*program);  // renders the pictures, which every later opening finds rendered
-  closeBoard(*program);
-  for (auto _ : state) {
-    openBoard(*program);
-    state.PauseTiming();
-    closeBoard(*program);
-    state.ResumeTiming();
-  }
+  bench_support::timeLaterOpenings(state, *roster.newProgram());
 }
 BENCHMARK(BM_BoardOpeningWithOneNameOf)
     ->Arg(0)
