@@ -2,10 +2,11 @@
 
 #include "core/SaveResult.h"
 #include "platform/Controls.h"
+#include "platform/TextFit.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTextLayout>
 
 namespace shell {
 
@@ -42,28 +43,6 @@ QString cutInTheMiddle(const QString& text, qsizetype count) {
   return text.left(head) + QChar(0x2026) + text.right(tail);
 }
 
-// The text broken into lines of the width, between words where it can and anywhere else where
-// it must (a long file name has no blanks); past the last line allowed the rest is cut with "…".
-QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    if (lines.size() + 1 == maxLines) {
-      const QString rest = text.mid(line.textStart());
-      lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
-      break;
-    }
-    lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-  }
-  layout.endLayout();
-  return lines;
-}
-
 }  // namespace
 
 SaveFailed::Explanation SaveFailed::of(const QString& what, const QString& name,
@@ -98,9 +77,13 @@ void SaveFailed::explain(const Explanation& explanation) {
                                          "the others are as they were.")
                                    : QStringLiteral("Nothing on disk was changed.");
   m_message = parts.join(u'\n');
+  // At the notice's own size, between words where it can and anywhere else where it must (a long
+  // file name has no blanks); past the second line the rest gives way to "…".
+  const QSize twoLines(width, 2 * metrics.height());
+  const platform::FitRule atItsSize{2, QFontInfo(Message->font()).pixelSize()};
   QStringList lines;
   for (const QString& part : parts) {
-    lines += wrapped(part, Message->font(), width, 2);
+    lines += platform::fitText(part, Message->font(), twoLines, atItsSize).lines;
   }
   Message->setText(lines.join(u'\n'));
 }
