@@ -59,7 +59,7 @@ void BM_BoardFirstOpeningAfterStart(benchmark::State& state) {
     QElapsedTimer preparing;
     preparing.start();
     auto* menu = program->forms().start<shell::mainmenu>();
-    QCoreApplication::processEvents();
+    bench_support::waitForBoardPictures(*program, menu->devicePixelRatioF());
     program->pictures().finishPreparing();
     prepareMs = std::max(prepareMs, preparing.nsecsElapsed() / 1e6);
     program->forms().unload(menu);

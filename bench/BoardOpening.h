@@ -8,7 +8,24 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace bench_support {
+
+// Waits, as the teacher's moment at the main menu does, until the menu has set every picture of
+// the board rendering or rendered.
+inline void waitForBoardPictures(platform::Program& program, qreal ratio) {
+  const auto prepared = [&] {
+    return std::ranges::all_of(board::Attendance::openingPictures(program.clock()),
+                               [&](const platform::PictureSize& picture) {
+                                 return program.pictures().isPrepared(picture.name, picture.size,
+                                                                      ratio);
+                               });
+  };
+  while (!prepared()) {
+    QCoreApplication::processEvents();
+  }
+}
 
 // Opens the board as the teacher's Take does, up to its first paint.
 inline board::Attendance* openBoard(platform::Program& program) {

@@ -3,8 +3,9 @@
 namespace bench_support {
 
 // The argument that makes the benchmark program a started program instead: it shows its first
-// window as the program does (kStartChild menu FOLDER) or one plain window of the main menu's
-// size (kStartChild bare FOLDER), and ends at once.
+// window as the program does (kStartChild menu FOLDER), one plain window of the main menu's size
+// (kStartChild bare FOLDER), or the board after the teacher's Take (kStartChild board FOLDER).
+// It ends as soon as that window is on screen, writing its resident memory in kilobytes.
 inline constexpr char kStartChild[] = "--start-child";
 
 // Runs the started program; never returns.

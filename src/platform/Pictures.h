@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/PictureBundle.h"
 #include "platform/PictureSize.h"
+#include "platform/RenderedPicture.h"
 
 #include <QHash>
 #include <QImage>
@@ -19,6 +21,8 @@ namespace platform {
 // The program's SVG pictures, compiled in as resources. Each is rendered once per size and
 // screen scale, at the screen's own pixels, so it stays as crisp as the text beside it on a
 // scaled screen.
+//
+// The pictures the program shows as it starts come ready-made with it (PictureBundle).
 //
 // Pictures can be rendered ahead of need on worker threads (as images: pixmaps belong to the
 // user-interface thread). Asking for a prepared picture that is still rendering waits for it,
@@ -47,17 +51,12 @@ class Pictures {
   const QSet<QString>& missing() const { return m_missing; }
 
  private:
-  struct Rendered {
-    QImage image;
-    bool found = false;
-  };
-
-  // Safe on any thread: an image and a renderer of its own, no pixmap.
-  static Rendered render(const QString& name, QSize size, qreal ratio);
   bool isPrepared(const QString& key) const;  // with m_mutex held
   // The prepared render, waited for while a worker renders it; a null image when it was not
   // prepared or no worker had started it, for the caller to render.
-  Rendered takeRendered(const QString& key);
+  RenderedPicture takeRendered(const QString& key);
+
+  const PictureBundle m_bundle;
 
   // Touched by the user-interface thread only.
   QHash<QString, QPixmap> m_cache;
@@ -68,7 +67,7 @@ class Pictures {
   QWaitCondition m_renderDone;
   QSet<QString> m_inFlight;
   QHash<QString, QRunnable*> m_queued;  // not started yet; the pool owns them
-  QHash<QString, Rendered> m_ready;
+  QHash<QString, RenderedPicture> m_ready;
 
   QThreadPool m_workers;  // last, so it finishes its renders before the rest goes
 };

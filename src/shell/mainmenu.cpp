@@ -10,34 +10,55 @@
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
-#include "platform/StoreInto.h"
+#include "platform/Twips.h"
 #include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace shell {
 
 using platform::addCommandButton;
 using platform::addPictureButton;
-using platform::addTextBox;
+
+namespace {
+
+const QString kBackground = QStringLiteral("mainmenu-background");
+constexpr double kClientWidthTwips = 11730;
+constexpr double kClientHeightTwips = 8760;
+
+struct MenuButton {
+  const char* name;
+  QRectF twips;
+};
+// One column, top to bottom; the about button's step is shorter.
+constexpr MenuButton kTake{"Take", {3600, 3840, 4890, 900}};
+constexpr MenuButton kEdit{"Edit", {3600, 5040, 4890, 900}};
+constexpr MenuButton kExit{"Exit", {3600, 6240, 4890, 900}};
+constexpr MenuButton kAbout{"AboutButton", {3600, 7320, 4890, 900}};
+constexpr MenuButton kButtons[] = {kTake, kEdit, kExit, kAbout};
+
+QString pictureOf(const MenuButton& button) {
+  return QStringLiteral("mainmenu-") + QLatin1String(button.name);
+}
+
+}  // namespace
 
 mainmenu::mainmenu(platform::Program& program)
     : Form(program, QStringLiteral("mainmenu"), TitleButtons::MinimiseAndClose) {
   setWindowTitle(QStringLiteral("Welcome To Kestrova"));
-  setClientSizeTwips(11730, 8760);
-  setBackgroundPicture(QStringLiteral("mainmenu-background"), size());
+  setClientSizeTwips(kClientWidthTwips, kClientHeightTwips);
+  setBackgroundPicture(kBackground, size());
 
   auto& pictures = program.pictures();
-  Take = addPictureButton(this, pictures, "Take", "mainmenu-Take", {3600, 3840, 4890, 900});
-  Edit = addPictureButton(this, pictures, "Edit", "mainmenu-Edit", {3600, 5040, 4890, 900});
-  Exit = addPictureButton(this, pictures, "Exit", "mainmenu-Exit", {3600, 6240, 4890, 900});
-  AboutButton = addPictureButton(this, pictures, "AboutButton", "mainmenu-AboutButton",
-                                 {3600, 7320, 4890, 900});
-  StudentNum = addTextBox(this, "StudentNum", {10680, 7680, 975, 285});
-  ClassName = addTextBox(this, "ClassName", {10680, 8400, 975, 285});
+  const auto add = [&](const MenuButton& button) {
+    return addPictureButton(this, pictures, button.name, pictureOf(button), button.twips);
+  };
+  Take = add(kTake);
+  Edit = add(kEdit);
+  Exit = add(kExit);
+  AboutButton = add(kAbout);
   Command1 = addCommandButton(this, "Command1", "Quick To Happy Birthday TEST",
                               {9720, 3840, 1095, 855}, 8.25, false);
 
@@ -48,27 +69,43 @@ mainmenu::mainmenu(platform::Program& program)
   connect(Command1, &QPushButton::clicked, this, &mainmenu::Command1Click);
 }
 
+QList<platform::PictureSize> mainmenu::pictures() {
+  QList<platform::PictureSize> pictures{
+      {kBackground, platform::toPixels(QSizeF(kClientWidthTwips, kClientHeightTwips))}};
+  for (const MenuButton& button : kButtons) {
+    pictures.append({pictureOf(button), platform::toPixels(button.twips.size())});
+  }
+  return pictures;
+}
+
 void mainmenu::load() {
   LoadClassNum();
-  ClassName->hide();
   FormGraphics();
   Command1->hide();
-  StudentNum->hide();
   // Two separate tests, as the menu always made them: "" and "0" both mean no students yet.
   offerFirstRunPromptIf(QString());
   offerFirstRunPromptIf(QStringLiteral("0"));
 }
 
-// While the menu waits for the teacher, the board's pictures render on worker threads, after the
-// menu's own, so that Take opens the board as quickly as any later opening does.
-void mainmenu::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
+// Once the menu is on screen, and while it waits for the teacher, the board's pictures render on
+// worker threads, so that Take opens the board as quickly as any later opening does. They start
+// after the menu's first paint, so that they do not slow it down.
+void mainmenu::paintEvent(QPaintEvent* event) {
+  Form::paintEvent(event);
+  if (!m_boardPicturesStarted) {
+    m_boardPicturesStarted = true;
+    QMetaObject::invokeMethod(this, &mainmenu::prepareBoardPictures, Qt::QueuedConnection);
+  }
+}
+
+void mainmenu::prepareBoardPictures() {
   program().pictures().prepare(board::Attendance::openingPictures(program().clock()),
                                devicePixelRatioF());
 }
 
 void mainmenu::LoadClassNum() {
-  program().files().ReadLastField(roster::kStudentCountFile, platform::storeInto(StudentNum));
+  program().files().ReadLastField(roster::kStudentCountFile,
+                                  [this](const QString& field) { StudentNum = field; });
 }
 
 void mainmenu::FormGraphics() {
@@ -78,7 +115,7 @@ void mainmenu::FormGraphics() {
 }
 
 void mainmenu::offerFirstRunPromptIf(const QString& count) {
-  if (StudentNum->text() == count) {
+  if (StudentNum == count) {
     // A window that opens the menu shows it right after this load step: the prompt stays in
     // front of it.
     program().forms().showInFront<FirstTime>();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/PictureSize.h"
 
-class QLineEdit;
+#include <QList>
+#include <QString>
+
 class QPushButton;
 
 namespace platform {
@@ -12,6 +15,10 @@ class PictureButton;
 namespace shell {
 
 // The program's first window and the place from which the teacher reaches everything else.
+//
+// The menu creates nothing that its first paint does not need: its pictures come ready-made
+// with the program, and it has no hidden text box, which would load the fonts before the menu is
+// on screen. Its one piece of state, the class size, is kept as text.
 class mainmenu : public platform::Form {
   Q_OBJECT
 
@@ -20,18 +27,23 @@ class mainmenu : public platform::Form {
 
   void load() override;
 
+  // The menu's pictures at the sizes it draws them.
+  static QList<platform::PictureSize> pictures();
+
   platform::PictureButton* Take;
   platform::PictureButton* Edit;
   platform::PictureButton* Exit;
   platform::PictureButton* AboutButton;
-  QLineEdit* StudentNum;
-  QLineEdit* ClassName;
-  QPushButton* Command1;
+  QPushButton* Command1;  // hidden by the load step and never shown again
+  // The class size as the load step read it from the count file; not refreshed while the menu
+  // stays open.
+  QString StudentNum;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void prepareBoardPictures();
   void LoadClassNum();
   void FormGraphics();
   void offerFirstRunPromptIf(const QString& count);
@@ -41,6 +53,8 @@ class mainmenu : public platform::Form {
   void ExitClick();
   void AboutButtonClick();
   void Command1Click();
+
+  bool m_boardPicturesStarted = false;
 };
 
 }  // namespace shell

@@ -1,11 +1,14 @@
 #include "board/Attendance.h"
 #include "core/RosterFiles.h"
+#include "platform/PictureBundle.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
+#include "platform/RenderedPicture.h"
 #include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 #include "shell/Legend.h"
+#include "shell/ProgramStart.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 #include "support/TestProgram.h"
@@ -19,11 +22,13 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
 using shell::FirstTime;
 using shell::mainmenu;
+using shell::ProgramStart;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
@@ -68,25 +73,63 @@ TEST(StartUp, TheMenuRendersTheBoardsPicturesWhileItWaits) {
     ASSERT_FALSE(pictures.isPrepared(picture.name, picture.size, 1)) << qPrintable(picture.name);
   }
   mainmenu* menu = test.forms().start<mainmenu>();
+  // They start once the menu has painted, so that they do not hold up its first paint.
+  EXPECT_FALSE(pictures.isPrepared(board[0].name, board[0].size, 1));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   settle();
-  ASSERT_TRUE(menu->isVisible());
   for (const platform::PictureSize& picture : board) {
     EXPECT_TRUE(pictures.isPrepared(picture.name, picture.size, menu->devicePixelRatioF()))
         << qPrintable(picture.name);
   }
 }
 
-TEST(StartUp, TheMenuHidesItsStateControlsAndReadsTheCount) {
+TEST(StartUp, TheMenuReadsTheCountAndHidesItsTestButton) {
   TestProgram test;
   test.writeFile(roster::kStudentCountFile, "12\r\n");
   mainmenu* menu = test.forms().start<mainmenu>();
   EXPECT_EQ(menu->windowTitle(), "Welcome To Kestrova");
-  EXPECT_EQ(menu->StudentNum->text(), "12");
-  EXPECT_TRUE(menu->StudentNum->isHidden());
-  EXPECT_TRUE(menu->ClassName->isHidden());
+  EXPECT_EQ(menu->StudentNum, "12");
+  EXPECT_TRUE(menu->findChildren<QLineEdit*>().isEmpty());
   EXPECT_TRUE(menu->Command1->isHidden());
   EXPECT_TRUE(menu->Edit->isVisibleTo(menu));
   EXPECT_EQ(menu->size(), QSize(782, 584));
+}
+
+// The pictures of the start come ready-made with the program: exactly the pixels the program
+// renders from its SVGs, for each screen scale they are kept for.
+TEST(StartUp, TheReadyMadeStartPicturesAreThoseTheProgramRenders) {
+  const platform::PictureBundle bundle = platform::PictureBundle::builtIn();
+  for (const qreal ratio : ProgramStart::kReadyRatios) {
+    for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+      const QString key = platform::pictureKey(picture.name, picture.size, ratio);
+      const QImage ready = bundle.image(key);
+      const platform::RenderedPicture rendered =
+          platform::renderPicture(picture.name, picture.size, ratio);
+      ASSERT_TRUE(rendered.found) << qPrintable(key);
+      EXPECT_EQ(ready.format(), rendered.image.format()) << qPrintable(key);
+      EXPECT_EQ(ready.devicePixelRatio(), ratio) << qPrintable(key);
+      EXPECT_TRUE(ready == rendered.image) << qPrintable(key);
+    }
+  }
+  EXPECT_EQ(bundle.size(), ProgramStart::pictures().size() * std::size(ProgramStart::kReadyRatios));
+}
+
+// Everything the menu draws is ready-made, so its first paint renders nothing.
+TEST(StartUp, TheMenuDrawsOnlyReadyMadePictures) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  mainmenu* menu = test.forms().start<mainmenu>();
+  QStringList ready;
+  for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+    ready.append(platform::pictureKey(picture.name, picture.size, 1));
+  }
+  EXPECT_TRUE(ready.contains(platform::pictureKey("mainmenu-background", menu->size(), 1)));
+  const QList<platform::Picture*> drawn = menu->findChildren<platform::Picture*>();
+  ASSERT_EQ(drawn.size(), 4);
+  for (const platform::Picture* picture : drawn) {
+    EXPECT_TRUE(ready.contains(platform::pictureKey(picture->picture(), picture->size(), 1)))
+        << qPrintable(picture->objectName());
+  }
 }
 
 TEST(FirstRunPrompt, NoShowsTheMainMenuAndClosesThePrompt) {
