@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -21,6 +22,18 @@ int SaveSteps::close(int fd) { return ::close(fd); }
 
 int SaveSteps::rename(const QByteArray& from, const QByteArray& to) {
   return ::rename(from.constData(), to.constData());
+}
+
+int SaveSteps::syncFolder(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
 }
 
 }  // namespace platform

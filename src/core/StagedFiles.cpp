@@ -47,6 +47,10 @@ bool writeAll(SaveSteps& steps, int fd, const QByteArray& bytes) {
   return true;
 }
 
+QByteArray folderOf(const QByteArray& path) {
+  return QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+}
+
 }  // namespace
 
 StagedFiles::StagedFiles(SaveSteps& steps, QString folder)
@@ -110,6 +114,17 @@ SaveResult StagedFiles::commit() {
       return result;
     }
     ++m_renamed;
+  }
+  // The renames reach the disk as well, so that a computer switched off right after a save
+  // still has it. A disk that cannot sync a folder, as some network shares cannot, has the files
+  // in place all the same: the save is made.
+  QList<QByteArray> folders;
+  for (const Staged& staged : m_staged) {
+    const QByteArray folder = folderOf(staged.target);
+    if (!folders.contains(folder)) {
+      folders.append(folder);
+      static_cast<void>(m_steps.syncFolder(folder));
+    }
   }
   return SaveResult::saved();
 }

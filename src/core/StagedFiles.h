@@ -26,7 +26,8 @@ class StagedFiles {
   // is replaced; only an ordinary file, or none, is ever replaced.
   [[nodiscard]] SaveResult stage(const QString& name, const QByteArray& bytes);
 
-  // Renames every staged file over its target, in the order they were staged.
+  // Renames every staged file over its target, in the order they were staged, then syncs their
+  // folders.
   [[nodiscard]] SaveResult commit();
 
  private:

@@ -87,6 +87,8 @@ SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& 
 SaveResult TextFiles::makeFolder(const QString& name) {
   const QString folderPath = path(name);
   if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
+    // The new folder reaches the disk with the files saved into it.
+    static_cast<void>(m_steps->syncFolder(QFile::encodeName(m_folder)));
     return SaveResult::saved();
   }
   const int error = errno;

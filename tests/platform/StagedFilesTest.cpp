@@ -1,4 +1,6 @@
 #include "core/SaveLeftovers.h"
+#include "core/SaveSteps.h"
+#include "core/StagedFiles.h"
 #include "core/TextFiles.h"
 
 #include "support/TestProgram.h"
@@ -7,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -117,6 +121,61 @@ TEST(StagedFiles, ARenameThatFailsAfterOthersSaysThePartThatWasSaved) {
   EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
   EXPECT_EQ(test.readFile("Student2.txt"), "old\r\n");
   EXPECT_EQ(filesIn(test), QStringList({"Student1.txt", "Student2.txt"}));
+}
+
+// The steps of a save in their order, each done as the system does it; syncing a folder fails
+// when told to, as it does on some network shares.
+class StepsInOrder : public platform::SaveSteps {
+ public:
+  QStringList steps;
+  bool folderSyncFails = false;
+
+  int rename(const QByteArray& from, const QByteArray& to) override {
+    steps.append("rename to " + QFileInfo(QFile::decodeName(to)).fileName());
+    return SaveSteps::rename(from, to);
+  }
+  int syncFolder(const QByteArray& path) override {
+    steps.append("sync " + QFileInfo(QFile::decodeName(path)).fileName());
+    if (folderSyncFails) {
+      errno = EINVAL;
+      return -1;
+    }
+    return SaveSteps::syncFolder(path);
+  }
+};
+
+// Once every file is renamed into place, each folder holding one is synced, so that the save
+// outlasts the computer being switched off; a disk that cannot sync a folder still has it.
+TEST(StagedFiles, TheFoldersAreSyncedOnceTheFilesAreInPlace) {
+  for (const bool folderSyncFails : {false, true}) {
+    SCOPED_TRACE(folderSyncFails);
+    TestProgram test;
+    ASSERT_TRUE(QDir(test.folder()).mkdir("AttendanceLists"));
+    StepsInOrder steps;
+    steps.folderSyncFails = folderSyncFails;
+    platform::StagedFiles files(steps, test.folder());
+    ASSERT_TRUE(files.stage("Student1.txt", "Ann\r\n").ok());
+    ASSERT_TRUE(files.stage("AttendanceLists/Day.txt", "Ann\r\n").ok());
+    ASSERT_TRUE(files.stage("Student2.txt", "Bo\r\n").ok());
+    EXPECT_TRUE(files.commit().ok());
+    const QString programFolder = QFileInfo(test.folder()).fileName();
+    EXPECT_EQ(steps.steps, QStringList({"rename to Student1.txt", "rename to Day.txt",
+                                        "rename to Student2.txt", "sync " + programFolder,
+                                        "sync AttendanceLists"}));
+    EXPECT_EQ(test.readFile("AttendanceLists/Day.txt"), "Ann\r\n");
+    EXPECT_EQ(test.readFile("Student2.txt"), "Bo\r\n");
+  }
+}
+
+// A folder made for a save is synced into the program folder, once.
+TEST(StagedFiles, AFolderMadeForASaveIsSyncedIntoTheProgramFolder) {
+  TestProgram test;
+  auto owned = std::make_unique<StepsInOrder>();
+  StepsInOrder& steps = *owned;
+  platform::TextFiles files(test.folder(), std::move(owned));
+  ASSERT_TRUE(files.makeFolder("AttendanceLists").ok());
+  ASSERT_TRUE(files.makeFolder("AttendanceLists").ok());
+  EXPECT_EQ(steps.steps, QStringList{"sync " + QFileInfo(test.folder()).fileName()});
 }
 
 // What stands in the way is named itself, relative to the program folder, and nothing is
