@@ -72,10 +72,19 @@ void runStartChild(int argc, char** argv) {
   if (qstrcmp(argv[2], "menu") == 0) {
     endOnceOnScreen(menu);
   }
+  if (qstrcmp(argv[2], "board") != 0) {
+    std::fprintf(stderr, "no started program named %s\n", argv[2]);
+    std::_Exit(2);
+  }
   waitUntilOnScreen(menu);
   waitForBoardPictures(program, menu->devicePixelRatioF());
   emit menu->Take->clicked();
-  endOnceOnScreen(program.forms().find<board::Attendance>());
+  auto* opened = program.forms().find<board::Attendance>();
+  if (opened == nullptr) {
+    std::fprintf(stderr, "Take opened no board\n");
+    std::_Exit(1);
+  }
+  endOnceOnScreen(opened);
 }
 
 }  // namespace bench_support

@@ -108,6 +108,7 @@ SaveResult StagedFiles::commit() {
   for (const Staged& staged : m_staged) {
     if (m_steps.rename(staged.temporary, staged.target) != 0) {
       SaveResult result = failed(QFile::decodeName(staged.target), errno);
+      syncRenamed();
       if (m_renamed > 0) {
         result.setPartlySaved();
       }
@@ -115,18 +116,22 @@ SaveResult StagedFiles::commit() {
     }
     ++m_renamed;
   }
-  // The renames reach the disk as well, so that a computer switched off right after a save
-  // still has it. A disk that cannot sync a folder, as some network shares cannot, has the files
-  // in place all the same: the save is made.
-  QList<QByteArray> folders;
-  for (const Staged& staged : m_staged) {
-    const QByteArray folder = folderOf(staged.target);
-    if (!folders.contains(folder)) {
-      folders.append(folder);
+  syncRenamed();
+  return SaveResult::saved();
+}
+
+// The renames reach the disk as well, so that a computer switched off right after a save still
+// has it. A disk that cannot sync a folder, as some network shares cannot, has the files in place
+// all the same: the save is made.
+void StagedFiles::syncRenamed() {
+  QList<QByteArray> synced;
+  for (qsizetype i = 0; i < m_renamed; ++i) {
+    const QByteArray folder = folderOf(m_staged.at(i).target);
+    if (!synced.contains(folder)) {
+      synced.append(folder);
       static_cast<void>(m_steps.syncFolder(folder));
     }
   }
-  return SaveResult::saved();
 }
 
 // A missing folder, or a file where a folder should be, is named itself: the first one on the

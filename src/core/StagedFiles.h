@@ -26,8 +26,8 @@ class StagedFiles {
   // is replaced; only an ordinary file, or none, is ever replaced.
   [[nodiscard]] SaveResult stage(const QString& name, const QByteArray& bytes);
 
-  // Renames every staged file over its target, in the order they were staged, then syncs their
-  // folders.
+  // Renames every staged file over its target, in the order they were staged, then syncs the
+  // folders of those it renamed.
   [[nodiscard]] SaveResult commit();
 
  private:
@@ -36,6 +36,7 @@ class StagedFiles {
     QByteArray target;
   };
 
+  void syncRenamed();  // the folders of the files renamed so far
   SaveResult failed(const QString& target, int error) const;
   QString relative(const QString& path) const;
 

@@ -88,7 +88,7 @@ SaveResult TextFiles::makeFolder(const QString& name) {
   const QString folderPath = path(name);
   if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
     // The new folder reaches the disk with the files saved into it.
-    static_cast<void>(m_steps->syncFolder(QFile::encodeName(m_folder)));
+    static_cast<void>(m_steps->syncFolder(QFile::encodeName(QFileInfo(folderPath).path())));
     return SaveResult::saved();
   }
   const int error = errno;

@@ -14,7 +14,7 @@ namespace {
 // program, which is the machine that reads them.
 constexpr char kMagic[4] = {'K', 'P', 'B', '1'};
 constexpr int kBytesPerPixel = 4;
-constexpr int kLargestSide = 1 << 15;
+constexpr int kLargestSide = 1 << 15;  // so that a picture's byte count cannot overflow
 
 // Keys are padded so that every number and every row of pixels starts on a 4-byte boundary.
 qsizetype padding(qsizetype keyLength) { return -keyLength & 3; }

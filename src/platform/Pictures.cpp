@@ -76,11 +76,10 @@ QPixmap Pictures::pixmap(const QString& name, QSize size, qreal ratio) {
   if (const auto found = m_cache.constFind(key); found != m_cache.constEnd()) {
     return found.value();
   }
-  RenderedPicture rendered{m_bundle.image(key), true};
-  if (rendered.image.isNull()) {
-    rendered = takeRendered(key);
-  }
-  if (rendered.image.isNull()) {
+  RenderedPicture rendered;
+  if (QImage ready = m_bundle.image(key); !ready.isNull()) {
+    rendered = {std::move(ready), true};
+  } else if (rendered = takeRendered(key); rendered.image.isNull()) {
     rendered = renderPicture(name, size, ratio);
   }
   if (!rendered.found && !m_missing.contains(name)) {

@@ -70,12 +70,12 @@ mainmenu::mainmenu(platform::Program& program)
 }
 
 QList<platform::PictureSize> mainmenu::pictures() {
-  QList<platform::PictureSize> pictures{
+  QList<platform::PictureSize> drawn{
       {kBackground, platform::toPixels(QSizeF(kClientWidthTwips, kClientHeightTwips))}};
   for (const MenuButton& button : kButtons) {
-    pictures.append({pictureOf(button), platform::toPixels(button.twips.size())});
+    drawn.append({pictureOf(button), platform::toPixels(button.twips.size())});
   }
-  return pictures;
+  return drawn;
 }
 
 void mainmenu::load() {

@@ -18,7 +18,7 @@ namespace shell {
 //
 // The menu creates nothing that its first paint does not need: its pictures come ready-made
 // with the program, and it has no hidden text box, which would load the fonts before the menu is
-// on screen. Its one piece of state, the class size, is kept as text.
+// on screen. Its only state, the class size, is kept as text.
 class mainmenu : public platform::Form {
   Q_OBJECT
 

@@ -123,47 +123,70 @@ TEST(StagedFiles, ARenameThatFailsAfterOthersSaysThePartThatWasSaved) {
   EXPECT_EQ(filesIn(test), QStringList({"Student1.txt", "Student2.txt"}));
 }
 
-// The steps of a save in their order, each done as the system does it; syncing a folder fails
-// when told to, as it does on some network shares.
+// The steps of a save in their order, each done as the system does it but for the renames and
+// folder syncs told to fail.
 class StepsInOrder : public platform::SaveSteps {
  public:
   QStringList steps;
+  QString failingRename;  // the file whose rename fails
   bool folderSyncFails = false;
 
   int rename(const QByteArray& from, const QByteArray& to) override {
-    steps.append("rename to " + QFileInfo(QFile::decodeName(to)).fileName());
+    const QString name = QFileInfo(QFile::decodeName(to)).fileName();
+    steps.append("rename to " + name);
+    if (name == failingRename) {
+      errno = EIO;
+      return -1;
+    }
     return SaveSteps::rename(from, to);
   }
   int syncFolder(const QByteArray& path) override {
     steps.append("sync " + QFileInfo(QFile::decodeName(path)).fileName());
     if (folderSyncFails) {
-      errno = EINVAL;
+      errno = EINVAL;  // as some network shares answer
       return -1;
     }
     return SaveSteps::syncFolder(path);
   }
 };
 
-// Once every file is renamed into place, each folder holding one is synced, so that the save
-// outlasts the computer being switched off; a disk that cannot sync a folder still has it.
-TEST(StagedFiles, TheFoldersAreSyncedOnceTheFilesAreInPlace) {
-  for (const bool folderSyncFails : {false, true}) {
-    SCOPED_TRACE(folderSyncFails);
+// Once the files are renamed into place, each folder holding one is synced, so that the save
+// outlasts the computer being switched off; a disk that cannot sync a folder still has it, and a
+// save cut short by a failed rename syncs what it did rename.
+TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
+  const QStringList renames{"rename to Student1.txt", "rename to Day.txt",
+                            "rename to Student2.txt"};
+  const QStringList syncs{"sync PROGRAM", "sync AttendanceLists"};
+  struct Case {
+    const char* what;
+    const char* failingRename;
+    bool folderSyncFails;
+    bool saved;
+    QStringList steps;  // PROGRAM stands for the program folder's name
+  };
+  const Case cases[] = {
+      {"a save", "", false, true, renames + syncs},
+      {"folders that cannot be synced", "", true, true, renames + syncs},
+      {"a failed last rename", "Student2.txt", false, false, renames + syncs},
+      {"a failed second rename", "Day.txt", false, false, renames.first(2) + syncs.first(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TestProgram test;
     ASSERT_TRUE(QDir(test.folder()).mkdir("AttendanceLists"));
     StepsInOrder steps;
-    steps.folderSyncFails = folderSyncFails;
+    steps.failingRename = c.failingRename;
+    steps.folderSyncFails = c.folderSyncFails;
     platform::StagedFiles files(steps, test.folder());
     ASSERT_TRUE(files.stage("Student1.txt", "Ann\r\n").ok());
     ASSERT_TRUE(files.stage("AttendanceLists/Day.txt", "Ann\r\n").ok());
     ASSERT_TRUE(files.stage("Student2.txt", "Bo\r\n").ok());
-    EXPECT_TRUE(files.commit().ok());
-    const QString programFolder = QFileInfo(test.folder()).fileName();
-    EXPECT_EQ(steps.steps, QStringList({"rename to Student1.txt", "rename to Day.txt",
-                                        "rename to Student2.txt", "sync " + programFolder,
-                                        "sync AttendanceLists"}));
-    EXPECT_EQ(test.readFile("AttendanceLists/Day.txt"), "Ann\r\n");
-    EXPECT_EQ(test.readFile("Student2.txt"), "Bo\r\n");
+    EXPECT_EQ(files.commit().ok(), c.saved);
+
+    QStringList expected = c.steps;
+    expected.replaceInStrings("PROGRAM", QFileInfo(test.folder()).fileName());
+    EXPECT_EQ(steps.steps, expected);
+    EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
   }
 }
 

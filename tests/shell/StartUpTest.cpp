@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,21 +115,34 @@ TEST(StartUp, TheReadyMadeStartPicturesAreThoseTheProgramRenders) {
   EXPECT_EQ(bundle.size(), ProgramStart::pictures().size() * std::size(ProgramStart::kReadyRatios));
 }
 
-// Everything the menu draws is ready-made, so its first paint renders nothing.
-TEST(StartUp, TheMenuDrawsOnlyReadyMadePictures) {
+// Everything the menu draws is ready-made, so its first paint renders nothing: the pixmaps draw
+// from the bundle's bytes in place.
+TEST(StartUp, TheMenuDrawsItsPicturesFromTheBundleInPlace) {
   TestProgram test;
   test.writeFile(roster::kStudentCountFile, "12\r\n");
   mainmenu* menu = test.forms().start<mainmenu>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  const qreal ratio = menu->devicePixelRatioF();
   QStringList ready;
   for (const platform::PictureSize& picture : ProgramStart::pictures()) {
-    ready.append(platform::pictureKey(picture.name, picture.size, 1));
+    ready.append(platform::pictureKey(picture.name, picture.size, ratio));
   }
-  EXPECT_TRUE(ready.contains(platform::pictureKey("mainmenu-background", menu->size(), 1)));
+  EXPECT_TRUE(ready.contains(platform::pictureKey("mainmenu-background", menu->size(), ratio)));
   const QList<platform::Picture*> drawn = menu->findChildren<platform::Picture*>();
   ASSERT_EQ(drawn.size(), 4);
   for (const platform::Picture* picture : drawn) {
-    EXPECT_TRUE(ready.contains(platform::pictureKey(picture->picture(), picture->size(), 1)))
+    EXPECT_TRUE(ready.contains(platform::pictureKey(picture->picture(), picture->size(), ratio)))
         << qPrintable(picture->objectName());
+  }
+
+  const QResource bundle(":/start/start-pictures.bin");
+  ASSERT_TRUE(bundle.isValid());
+  const auto* first = bundle.data();
+  for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+    const QImage image =
+        test.program().pictures().pixmap(picture.name, picture.size, ratio).toImage();
+    EXPECT_TRUE(image.constBits() > first && image.constBits() < first + bundle.size())
+        << qPrintable(picture.name);
   }
 }
 
