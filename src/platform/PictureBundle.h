@@ -12,9 +12,9 @@
 namespace platform {
 
 // Pictures rendered ahead, kept as plain pixels under their picture keys (pictureKey): taking
-// one out is a copy, with no SVG renderer and no fonts, which is what makes the main menu's
-// first paint quick. The program's own bundle is made as it is built, from the same renders it
-// would make itself.
+// one out needs no SVG renderer and no fonts, which is what makes the main menu's first paint
+// quick. The program's own bundle is made as it is built, from the same renders it would make
+// itself.
 class PictureBundle {
  public:
   // A bundle read from its bytes, which it keeps; bytes that are not a whole bundle hold nothing.
@@ -27,7 +27,8 @@ class PictureBundle {
   static QByteArray pack(const QList<std::pair<QString, QImage>>& pictures);
 
   bool contains(const QString& key) const { return m_entries.contains(key); }
-  // A copy of the picture, at its device pixel ratio; a null image when the bundle has none.
+  // The picture at its device pixel ratio, drawing from the bundle's bytes in place when they lie
+  // on 4-byte boundaries; a null image when the bundle has none.
   QImage image(const QString& key) const;
   qsizetype size() const { return m_entries.size(); }
 
