@@ -1,5 +1,6 @@
 #include "board/Attendance.h"
 #include "board/TagContainer.h"
+#include "core/TagLayout.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
@@ -7,6 +8,9 @@
 #include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +55,23 @@ TEST(TagLayout, EveryClassSizeLeavesEachTagInViewApartAndOutOfTheWay) {
       for (int b = a + 1; b < tags.size(); ++b) {
         EXPECT_FALSE(tag.intersects(tags[b])) << "tags " << a + 1 << " and " << b + 1;
       }
+    }
+  }
+}
+
+// The board stands each tag of the class where the tag layout says, as the board opens.
+TEST(TagLayout, TheBoardPutsEachTagWhereTheLayoutSays) {
+  for (const int classSize : {13, 27}) {
+    SCOPED_TRACE(classSize);
+    TestProgram test;
+    writeRoster(test, fullClass(QByteArray::number(classSize)));
+    Attendance* board = test.forms().show<Attendance>();
+    for (int tag = 1; tag <= classSize; ++tag) {
+      const std::optional<QPoint> place = layout::tagPlace(classSize, tag);
+      ASSERT_TRUE(place.has_value()) << "tag " << tag;
+      const QPointF corner = platform::twipsGeometry(board->Container[tag]).topLeft();
+      const std::pair<double, double> spot(place->x(), place->y());
+      EXPECT_EQ(std::pair(corner.x(), corner.y()), spot) << "tag " << tag;
     }
   }
 }

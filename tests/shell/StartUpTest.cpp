@@ -1,5 +1,6 @@
 #include "board/Attendance.h"
 #include "core/RosterFiles.h"
+#include "platform/Form.h"
 #include "platform/PictureBundle.h"
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
@@ -11,11 +12,13 @@
 #include "shell/ProgramStart.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
+#include "support/QtPrinting.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResource>
@@ -221,6 +224,30 @@ TEST(FirstRunPrompt, ClosedByItsTitleBarBoxWhileTheMenuIsHiddenEndsTheProgram) {
   EXPECT_TRUE(test.forms().openForms().isEmpty());
 }
 
+// Notes, as each window is asked to close, what the sound had been told until then:
+// "About after play:Jolly.WAV, stop".
+class SoundAtClose : public QObject {
+ public:
+  explicit SoundAtClose(const platform::RecordingSound& sound) : m_sound(sound) {}
+  QStringList seen() const {
+    QStringList sorted = m_seen;
+    sorted.sort();
+    return sorted;
+  }
+
+ protected:
+  bool eventFilter(QObject* window, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      m_seen.append(window->objectName() + " after " + m_sound.requests().join(", "));
+    }
+    return false;
+  }
+
+ private:
+  const platform::RecordingSound& m_sound;
+  QStringList m_seen;
+};
+
 TEST(MainMenu, ExitStopsTheSoundBeforeAnyWindowClosesThenEndsTheProgram) {
   TestProgram test;
   test.writeFile(roster::kStudentCountFile, "12\r\n");
@@ -231,14 +258,18 @@ TEST(MainMenu, ExitStopsTheSoundBeforeAnyWindowClosesThenEndsTheProgram) {
   test.forms().open<FirstTime>();  // a hidden window closes too
   test.sound().play("Jolly.WAV");
 
-  QStringList soundWhenWindowsClosed;
-  QObject::connect(test.forms().find<shell::About>(), &QObject::destroyed,
-                   [&] { soundWhenWindowsClosed = test.sound().requests(); });
+  SoundAtClose soundAtClose(test.sound());
+  for (platform::Form* window : test.forms().openForms()) {
+    window->installEventFilter(&soundAtClose);
+  }
   click(menu->Exit);
   settle();
 
   EXPECT_EQ(test.sound().requests(), (QStringList{"play:Jolly.WAV", "stop"}));
-  EXPECT_EQ(soundWhenWindowsClosed, test.sound().requests());
+  EXPECT_EQ(soundAtClose.seen(), (QStringList{"About after play:Jolly.WAV, stop",
+                                              "FirstTime after play:Jolly.WAV, stop",
+                                              "Legend after play:Jolly.WAV, stop",
+                                              "mainmenu after play:Jolly.WAV, stop"}));
   EXPECT_TRUE(test.forms().openForms().isEmpty());
   EXPECT_EQ(ended.count(), 1);
 }

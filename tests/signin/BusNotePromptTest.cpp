@@ -1,9 +1,11 @@
 #include "board/Attendance.h"
+#include "core/RosterFiles.h"
 #include "platform/Forms.h"
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
+#include "roster/EditRoster.h"
 #include "shell/mainmenu.h"
 #include "signin/Message.h"
 #include "signin/Message2.h"
@@ -17,6 +19,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -241,6 +245,46 @@ TEST(BusNotePrompt, AYesAfterTheBoardWentBackMarksNoBoard) {
   settle();
   EXPECT_EQ(forms.find<Attendance>(), nullptr);
   EXPECT_EQ(test.sound().requests().last(), kOk);
+}
+
+// The prompt that a sign-in made hidden while messages were off outlives the board: once the
+// teacher turns messages on and the board opens again, it asks the next student without a pop.
+TEST(BusNotePrompt, TurnedOnInTheRosterTheHiddenPromptAsksOnTheNextBoardSilently) {
+  TestProgram test;
+  writeRoster(test, classOf({"Ava", "Ben"}, "OFF"));
+  auto& forms = test.forms();
+  click(forms.start<shell::mainmenu>()->Take);
+  settle();
+  dragTag(*forms.find<Attendance>(), 1, kInsideZone);
+  const QPointer<Message2> prompt = forms.find<Message2>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_FALSE(prompt->isVisible());
+  click(forms.find<Attendance>()->BackButton);
+  settle();
+
+  click(forms.find<shell::mainmenu>()->Edit);
+  auto* editor = forms.find<roster::EditRoster>();
+  ASSERT_NE(editor, nullptr);
+  click(editor->StudentMessagesON);
+  click(editor->ExitButton);
+  settle();
+  ASSERT_EQ(test.readFile(roster::kMessageSwitchFile), "ON\r\n");
+
+  click(forms.find<shell::mainmenu>()->Take);
+  settle();
+  auto* board = forms.find<Attendance>();
+  ASSERT_NE(board, nullptr);
+  test.sound().clear();
+  dragTag(*board, 2, kInsideZone);
+  EXPECT_EQ(test.sound().requests(), QStringList());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(forms.find<Message2>(), prompt);
+  EXPECT_TRUE(prompt->isVisible());
+  EXPECT_EQ(prompt->NameLBL->text(), "Ben");
+
+  click(prompt->YesButton);
+  settle();
+  EXPECT_EQ(shownNotes(*board), QStringList({"note(12)"}));
 }
 
 TEST(BusNotePrompt, TheNoteMarkTakesThePlaceOfThePresentMarkOnEveryRow) {
