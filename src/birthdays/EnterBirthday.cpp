@@ -104,7 +104,7 @@ void EnterBirthday::StudentBirthdaySave(int slot) {
   }
   BDMonth->clear();
   BDDay->clear();
-  program().forms().show<shell::BdayUpdate>();
+  shell::reportSaved<shell::BdayUpdate>(program());
   program().forms().unload(this);
 }
 
