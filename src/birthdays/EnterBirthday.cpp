@@ -82,8 +82,14 @@ void EnterBirthday::SaveButtonClick() {
   if (slot == 0) {
     // The name was changed or removed in the roster since the entry was opened: nothing can be
     // saved, so the teacher keeps what was typed and may pick the student's row again.
-    reportNotSaved({kNotSaved, StudentNameLBL->text(), QString(),
-                    QStringLiteral("This name is no longer in the roster.")});
+    shell::SaveFailed::Explanation explanation{
+        kNotSaved, StudentNameLBL->text(), QString(),
+        QStringLiteral("This name is no longer in the roster.")};
+    if (m_slot != 0) {
+      explanation.where = QStringLiteral("Row %1 of the roster").arg(m_slot);
+      explanation.why = QStringLiteral("Row %1 no longer holds this name.").arg(m_slot);
+    }
+    reportNotSaved(explanation);
     return;
   }
   StudentBirthdaySave(slot);
@@ -98,7 +104,7 @@ void EnterBirthday::StudentBirthdaySave(int slot) {
   }
   BDMonth->clear();
   BDDay->clear();
-  program().forms().show<shell::BdayUpdate>();
+  shell::reportSaved<shell::BdayUpdate>(program());
   program().forms().unload(this);
 }
 

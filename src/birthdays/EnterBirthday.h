@@ -10,8 +10,8 @@ class QPushButton;
 namespace birthdays {
 
 // Where the teacher types one student's birthday. Save Birthday writes the birthday of the row
-// the entry was opened from while that row still holds the name shown; otherwise it finds the
-// slot by that name in the roster.
+// the entry was opened from, and nothing once that row no longer holds the name shown; an entry
+// opened from no row finds the slot by that name in the roster.
 class EnterBirthday : public platform::Form {
   Q_OBJECT
 
@@ -21,7 +21,7 @@ class EnterBirthday : public platform::Form {
   void load() override;
 
   // The student of a roster row: the name is shown, and the row is kept so that a birthday goes
-  // to the row it was opened from even when another row holds the same name.
+  // to the row it was opened from and never to another row that holds the same name.
   void setStudent(int slot, const QString& name);
 
   QLabel* Label1;

@@ -36,8 +36,8 @@ int firstSlotNamed(const QString& name, const Names& names) {
 }
 
 int slotForBirthday(const QString& name, int openedFrom, const Names& names) {
-  if (openedFrom >= 1 && openedFrom <= roster::kMaxStudents && names[openedFrom - 1] == name) {
-    return openedFrom;
+  if (openedFrom >= 1 && openedFrom <= roster::kMaxStudents) {
+    return names[openedFrom - 1] == name ? openedFrom : 0;
   }
   return firstSlotNamed(name, names);
 }

@@ -21,9 +21,10 @@ Names rosterNames(platform::Program& program);
 // The lowest slot whose name equals `name` exactly, or 0 when none does.
 int firstSlotNamed(const QString& name, const Names& names);
 
-// The slot a birthday typed for `name` belongs to: `openedFrom`, the row the entry was opened
-// from, while that row still holds the name, so that two students of the same name each keep
-// their own birthday; otherwise the lowest slot holding the name; 0 when none does.
+// The slot a birthday typed for `name` belongs to. Opened from a row (`openedFrom` 1 to 30), it
+// is that row while the row still holds the name, and 0 once it does not: another row of the
+// same name is another student, who must not get this birthday. Opened from no row (0), it is
+// the lowest slot holding the name; 0 when none does.
 int slotForBirthday(const QString& name, int openedFrom, const Names& names);
 
 }  // namespace birthdays

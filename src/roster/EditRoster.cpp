@@ -276,7 +276,11 @@ void EditRoster::WriteShownSwitch(Files& files) const {
 // The files are replaced together or not at all: a roster on disk is never half old, half new.
 bool EditRoster::save(const Files& files, const QString& what) {
   const platform::SaveResult result = program().files().WriteValueLines(files);
-  if (!result.ok()) {
+  if (result.ok()) {
+    // Save, Clear and Go Back alike leave the roster on disk as the teacher asked, so a "Not
+    // Saved" of an earlier one that failed no longer holds.
+    shell::closeNotSaved<shell::SetUpdate>(program());
+  } else {
     // The teacher is told, and the editor stays open with everything typed so nothing is lost.
     shell::reportNotSaved<shell::SetUpdate>(program(), shell::SaveFailed::of(what, {}, result));
   }

@@ -36,10 +36,16 @@ class SaveFailed : public NoticeWindow {
   // What the notice says, one part a line, before the parts are broken to fit the window.
   const QString& message() const { return m_message; }
 
+  // The kind of save the notice tells of, named by the notice that a save of that kind shows
+  // when it works; null before it tells of any.
+  const QMetaObject* kind() const { return m_kind; }
+  void setKind(const QMetaObject* kind) { m_kind = kind; }
+
   QLabel* Message;
 
  private:
   QString m_message;
+  const QMetaObject* m_kind = nullptr;
 };
 
 // Shows "Not Saved", first closing the notice by which an earlier save of the same kind said it
@@ -50,7 +56,27 @@ void reportNotSaved(platform::Program& program, const SaveFailed::Explanation& e
   if (SavedNotice* saved = forms.find<SavedNotice>()) {
     forms.unload(saved);
   }
-  forms.show<SaveFailed>()->explain(explanation);
+  SaveFailed* notice = forms.show<SaveFailed>();
+  notice->explain(explanation);
+  notice->setKind(&SavedNotice::staticMetaObject);
+}
+
+// Closes the "Not Saved" of an earlier save of the same kind, once a save of that kind has
+// worked: left standing, it would tell the opposite. One of another kind still holds.
+template <class SavedNotice>
+void closeNotSaved(platform::Program& program) {
+  platform::Forms& forms = program.forms();
+  SaveFailed* notice = forms.find<SaveFailed>();
+  if (notice != nullptr && notice->kind() == &SavedNotice::staticMetaObject) {
+    forms.unload(notice);
+  }
+}
+
+// Shows the notice that a save worked, in place of a "Not Saved" of the same kind.
+template <class SavedNotice>
+void reportSaved(platform::Program& program) {
+  closeNotSaved<SavedNotice>(program);
+  program.forms().show<SavedNotice>();
 }
 
 }  // namespace shell

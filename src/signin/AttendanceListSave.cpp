@@ -37,7 +37,7 @@ void SaveButtonClick(board::Attendance& board) {
                                                   entries(*board.PresentList)));
   }
   if (result.ok()) {
-    program.forms().show<shell::AttendanceSaved>();
+    shell::reportSaved<shell::AttendanceSaved>(program);
   } else {
     shell::reportNotSaved<shell::AttendanceSaved>(
         program, shell::SaveFailed::of(QStringLiteral("Today's attendance list was not saved."),

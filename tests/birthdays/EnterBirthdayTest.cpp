@@ -99,8 +99,6 @@ TEST(EnterBirthday, SaveWritesTheTypedMonthAndDayToTheOpenedRowOrTheFirstSlotWit
       {"slot 30", {{30, "Cy"}}, "Cy", "May", "1", "StudentBday30.txt", "May\r\n1\r\n"},
       {"the same name twice", {{9, "Dee"}, {4, "Dee"}}, "Dee", "June", "2", "StudentBday9.txt",
        "June\r\n2\r\n", 9},
-      {"the row opened from holds another name now", {{9, "Dan"}, {4, "Dee"}}, "Dee", "June",
-       "2", "StudentBday4.txt", "June\r\n2\r\n", 9},
       {"a name of blanks", {{2, "Ann"}, {5, "  "}}, "  ", "May", "4", "StudentBday5.txt",
        "May\r\n4\r\n"},
       {"an empty day", {{6, "Eve"}}, "Eve", "May", "", "StudentBday6.txt", "May\r\n\r\n"},
@@ -134,15 +132,22 @@ TEST(EnterBirthday, ALaterSaveReplacesTheSlotsBirthdayWhole) {
 }
 
 // Nothing saved must never look saved: the teacher is told what was not saved and why, keeps
-// what was typed, and a "Birthday Saved!" left open by an earlier save is closed.
+// what was typed, and a "Birthday Saved!" left open by an earlier save is closed. An entry opened
+// from a row that no longer holds the name saves nothing, even where another row holds it: that
+// row's student has a birthday of their own.
 TEST(EnterBirthday, ASaveThatWritesNothingSaysWhyAndKeepsTheEntryOpen) {
   struct Case {
     const char* what;
     Roster roster;
     bool writeFails;
     const char* message;
+    int openedFrom = 0;
   };
   const Case cases[] = {
+      {"the row opened from holds another name now", {{3, "Ann"}, {9, "Dan"}}, false,
+       "The birthday of Ann was not saved.\nWhere: Row 9 of the roster\n"
+       "Why: Row 9 no longer holds this name.\nNothing on disk was changed.",
+       9},
       {"no slot has the name", {{1, "Anne"}, {2, "ann"}, {3, "Ann "}}, false,
        "The birthday of Ann was not saved.\nWhy: This name is no longer in the roster.\n"
        "Nothing on disk was changed."},
@@ -160,7 +165,7 @@ TEST(EnterBirthday, ASaveThatWritesNothingSaysWhyAndKeepsTheEntryOpen) {
     if (c.writeFails) {
       fixture.test.files().failWritesOf("StudentBday3.txt");
     }
-    EnterBirthday* entry = fixture.save("Ann", "March", "4");
+    EnterBirthday* entry = fixture.save("Ann", "March", "4", c.openedFrom);
     ASSERT_NE(entry, nullptr) << c.what;
     EXPECT_TRUE(entry->isVisible()) << c.what;
     EXPECT_EQ(entry->BDMonth->text(), "March") << c.what;

@@ -48,13 +48,13 @@ class OpenEditor {
 
   EnterBirthday* entry() { return test.forms().find<EnterBirthday>(); }
 
-  // Opens the birthday entry from row `slot`'s label and types June 9 into it.
-  EnterBirthday* typeJune9From(int slot) {
+  // Opens the birthday entry from row `slot`'s label and types the month and day into it.
+  EnterBirthday* typeBirthdayFrom(int slot, const QString& month, const QString& day) {
     click(editor->S(slot));
     EnterBirthday* opened = entry();
     if (opened != nullptr) {
-      QTest::keyClicks(opened->BDMonth, "June");
-      QTest::keyClicks(opened->BDDay, "9");
+      QTest::keyClicks(opened->BDMonth, month);
+      QTest::keyClicks(opened->BDDay, day);
     }
     return opened;
   }
@@ -159,9 +159,10 @@ TEST(RowLabels, AfterClearingTheRosterEveryRowAsksForAName) {
   EXPECT_NE(fixture.test.forms().find<shell::NoName>(), nullptr);
 }
 
-// The slot is found by the name among the editor's boxes at the moment of the save, saved or not,
-// and among the stored names once the editor has closed.
-TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
+// The row the entry was opened from must still hold the name at the moment of the save: in the
+// editor's boxes, saved or not, and among the stored names once the editor has closed. No other
+// row is searched for the name.
+TEST(EntryAndEditor, SaveChecksTheRowInTheRosterAsItStandsAtTheClick) {
   struct Case {
     const char* what;
     std::function<void(OpenEditor&)> meanwhile;  // after the click on row 4, before the save
@@ -170,12 +171,12 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
   const Case cases[] = {
       {"an unsaved name in the open editor", [](OpenEditor&) {}, "StudentBday4.txt"},
       {"the row renamed before the save", [](OpenEditor& f) { f.retype(4, "Dot"); }, nullptr},
-      {"the row renamed, but the name typed into row 9",
+      {"the row renamed, and the name typed into row 9",
        [](OpenEditor& f) {
          f.retype(4, "Dot");
          f.retype(9, "Dan");
        },
-       "StudentBday9.txt"},
+       nullptr},
       {"the editor gone back without saving",
        [](OpenEditor& f) { click(f.editor->ExitButton); }, nullptr},
       {"the editor closed by its title-bar box", [](OpenEditor& f) { f.editor->close(); },
@@ -186,7 +187,7 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
   for (const Case& c : cases) {
     OpenEditor fixture({{4, "Dora"}});
     fixture.retype(4, "Dan");
-    EnterBirthday* entry = fixture.typeJune9From(4);
+    EnterBirthday* entry = fixture.typeBirthdayFrom(4, "June", "9");
     ASSERT_NE(entry, nullptr) << c.what;
     c.meanwhile(fixture);
     OpenEditor::save(entry);
@@ -205,45 +206,59 @@ TEST(EntryAndEditor, SaveFindsTheSlotInTheRosterAsItStandsAtTheClick) {
 }
 
 // Two students of the same name each keep their own birthday: the entry saves for the row it was
-// last opened from while that row still holds the name, and only otherwise for the first row with
-// the name.
-TEST(EntryAndEditor, SaveWritesTheBirthdayOfTheRowTheEntryWasOpenedFrom) {
+// last opened from, and once that row no longer holds the name it saves nothing and says so,
+// rather than give the birthday to the other student of that name.
+TEST(EntryAndEditor, SaveWritesTheBirthdayOfTheRowTheEntryWasOpenedFromOrNothing) {
   struct Case {
     const char* what;
     std::function<void(OpenEditor&)> meanwhile;  // after the click on row 3, before the save
-    int savedFor;
+    int savedFor;                                // 0: nothing saved
   };
   const Case cases[] = {
       {"the editor open", [](OpenEditor&) {}, 3},
       {"the editor saved and closed", [](OpenEditor& f) { click(f.editor->SaveRoster); }, 3},
       {"the editor gone back without saving", [](OpenEditor& f) { click(f.editor->ExitButton); },
        3},
-      {"row 3 renamed in the open editor", [](OpenEditor& f) { f.retype(3, "Bo"); }, 1},
+      {"row 3 renamed in the open editor", [](OpenEditor& f) { f.retype(3, "Sam B"); }, 0},
       {"row 3 renamed and saved",
        [](OpenEditor& f) {
-         f.retype(3, "Bo");
+         f.retype(3, "Sam B");
          click(f.editor->SaveRoster);
        },
-       1},
+       0},
       {"row 1 clicked after row 3", [](OpenEditor& f) { click(f.editor->S(1)); }, 1},
   };
   for (const Case& c : cases) {
-    OpenEditor fixture({{1, "Ana"}, {2, "Bea"}, {3, "Ana"}});
-    fixture.test.writeFile("StudentBday1.txt", "September\r\n24\r\n");
-    EnterBirthday* entry = fixture.typeJune9From(3);
+    OpenEditor fixture({{1, "Sam"}, {2, "Bea"}, {3, "Sam"}});
+    const QByteArray september24 = "September\r\n24\r\n";
+    fixture.test.writeFile("StudentBday1.txt", september24);
+    EnterBirthday* entry = fixture.typeBirthdayFrom(3, "July", "7");
     ASSERT_NE(entry, nullptr) << c.what;
     c.meanwhile(fixture);
     OpenEditor::save(entry);
-    EXPECT_EQ(fixture.entry(), nullptr) << c.what;
-    EXPECT_NE(fixture.test.forms().find<shell::BdayUpdate>(), nullptr) << c.what;
-    EXPECT_EQ(fixture.test.readFile(QString("StudentBday%1.txt").arg(c.savedFor)), "June\r\n9\r\n")
+    const QByteArray july7 = "July\r\n7\r\n";
+    QStringList files{"StudentBday1.txt"};
+    if (c.savedFor > 1) {
+      files.append(QString("StudentBday%1.txt").arg(c.savedFor));
+      EXPECT_EQ(fixture.test.readFile(files.last()), july7) << c.what;
+    }
+    EXPECT_EQ(fixture.birthdayFiles(), files) << c.what;
+    EXPECT_EQ(fixture.test.readFile("StudentBday1.txt"), c.savedFor == 1 ? july7 : september24)
         << c.what;
-    if (c.savedFor == 3) {
-      EXPECT_EQ(fixture.birthdayFiles(), (QStringList{"StudentBday1.txt", "StudentBday3.txt"}))
+    EXPECT_EQ(fixture.test.forms().find<shell::BdayUpdate>() != nullptr, c.savedFor != 0)
+        << c.what;
+    auto* notice = fixture.test.forms().find<shell::SaveFailed>();
+    EXPECT_EQ(notice != nullptr, c.savedFor == 0) << c.what;
+    if (c.savedFor == 0 && notice != nullptr) {
+      EXPECT_EQ(notice->message().toStdString(),
+                "The birthday of Sam was not saved.\nWhere: Row 3 of the roster\n"
+                "Why: Row 3 no longer holds this name.\nNothing on disk was changed.")
           << c.what;
-      EXPECT_EQ(fixture.test.readFile("StudentBday1.txt"), "September\r\n24\r\n") << c.what;
+      // The entry stays open with what was typed, for the teacher to open it from the right row.
+      ASSERT_EQ(fixture.entry(), entry) << c.what;
+      EXPECT_EQ(entry->BDMonth->text(), "July") << c.what;
     } else {
-      EXPECT_EQ(fixture.birthdayFiles(), QStringList{"StudentBday1.txt"}) << c.what;
+      EXPECT_EQ(fixture.entry(), nullptr) << c.what;
     }
   }
 }

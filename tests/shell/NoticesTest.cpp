@@ -1,5 +1,8 @@
+#include "birthdays/EnterBirthday.h"
+#include "board/Attendance.h"
 #include "core/RosterFiles.h"
 #include "platform/PictureButton.h"
+#include "roster/EditRoster.h"
 #include "shell/AttendanceSaved.h"
 #include "shell/BdayUpdate.h"
 #include "shell/FirstTime.h"
@@ -9,10 +12,18 @@
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -149,6 +160,129 @@ TEST(Notices, TheLegendShowsTheThreeMarks) {
   EXPECT_EQ(legend->note0->picture(), "mark-note");
   EXPECT_EQ(legend->note0->objectName(), "note(0)");
   EXPECT_EQ(legend->yes1->geometry(), QRect(48, 144, 34, 31));
+}
+
+// A save as the teacher makes it: what opens the window that saves and gives the button that
+// saves, the folder that makes the save fail when it stands where the saved file goes, and what
+// shows once the save has worked.
+struct SaveKind {
+  const char* what;
+  std::function<QWidget*(TestProgram&)> open;
+  QString obstacle;
+  std::function<QWidget*(platform::Forms&)> saved;
+};
+
+roster::EditRoster* rosterEditor(TestProgram& test) {
+  auto* editor = test.forms().find<roster::EditRoster>();
+  return editor != nullptr ? editor : test.forms().show<roster::EditRoster>();
+}
+
+const SaveKind kAttendance{
+    "attendance",
+    [](TestProgram& test) -> QWidget* {
+      auto* board = test.forms().find<board::Attendance>();
+      return (board != nullptr ? board : test.forms().show<board::Attendance>())->SaveButton;
+    },
+    "AttendanceLists/AttendanceList- Room 12_05 7 2012.txt",
+    [](platform::Forms& forms) -> QWidget* { return forms.find<shell::AttendanceSaved>(); }};
+
+const SaveKind kBirthday{
+    "birthday",
+    [](TestProgram& test) -> QWidget* {
+      auto* entry = test.forms().find<birthdays::EnterBirthday>();
+      if (entry == nullptr) {
+        click(rosterEditor(test)->S(1));
+        entry = test.forms().find<birthdays::EnterBirthday>();
+        QTest::keyClicks(entry->BDMonth, "July");
+        QTest::keyClicks(entry->BDDay, "7");
+      }
+      return entry->SaveButton;
+    },
+    "StudentBday1.txt",
+    [](platform::Forms& forms) -> QWidget* { return forms.find<shell::BdayUpdate>(); }};
+
+const SaveKind kRoster{
+    "roster", [](TestProgram& test) -> QWidget* { return rosterEditor(test)->SaveRoster; },
+    "Student1.txt",
+    [](platform::Forms& forms) -> QWidget* { return forms.find<shell::SetUpdate>(); }};
+
+// Going back saves the roster's message switch, and says so only by the main menu.
+const SaveKind kRosterGoBack{
+    "roster, going back",
+    [](TestProgram& test) -> QWidget* { return rosterEditor(test)->ExitButton; },
+    roster::kMessageSwitchFile,
+    [](platform::Forms& forms) -> QWidget* { return forms.find<shell::mainmenu>(); }};
+
+// Clicks the save, with the folder that makes it fail put in place of its file or taken away.
+void save(TestProgram& test, const SaveKind& kind, bool fails) {
+  QWidget* button = kind.open(test);
+  QDir folder(test.folder());
+  if (fails) {
+    folder.remove(kind.obstacle);
+    ASSERT_TRUE(folder.mkpath(kind.obstacle));
+  } else {
+    folder.rmdir(kind.obstacle);
+    ASSERT_FALSE(QFileInfo(folder, kind.obstacle).isDir());
+  }
+  click(button);
+  settle();
+}
+
+// What a notice says must hold until a later save of the same kind says otherwise: then the
+// notice that no longer holds closes. A "Not Saved" of another kind still holds and stays.
+TEST(Notices, ASaveThatWorksClosesTheNotSavedOfItsKindAndAFailedOneItsSavedNotice) {
+  enum Order { FailThenWork, WorkThenFail, AnotherKindFailsFirst };
+  const char* const orders[] = {"fails, then works", "works, then fails",
+                                "works after another kind failed"};
+  struct Case {
+    const SaveKind& kind;
+    Order order;
+    const SaveKind* other = nullptr;
+  };
+  const Case cases[] = {
+      {kAttendance, FailThenWork},
+      {kBirthday, FailThenWork},
+      {kRoster, FailThenWork},
+      {kRosterGoBack, FailThenWork},
+      {kAttendance, WorkThenFail},
+      {kBirthday, WorkThenFail},
+      {kRoster, WorkThenFail},
+      {kAttendance, AnotherKindFailsFirst, &kRoster},
+      {kBirthday, AnotherKindFailsFirst, &kAttendance},
+      {kRoster, AnotherKindFailsFirst, &kBirthday},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind.what << " " << orders[c.order]);
+    TestProgram test;
+    test.clock().setToday(QDate(2012, 5, 7));
+    writeRoster(test, testing_support::classOf({"Sam"}));
+    platform::Forms& forms = test.forms();
+    const auto notSaved = [&forms] { return forms.find<shell::SaveFailed>(); };
+
+    if (c.order == WorkThenFail) {
+      save(test, c.kind, false);
+      ASSERT_NE(c.kind.saved(forms), nullptr);
+      save(test, c.kind, true);
+      EXPECT_EQ(c.kind.saved(forms), nullptr);
+      ASSERT_NE(notSaved(), nullptr);
+      EXPECT_TRUE(notSaved()->isVisible());
+      continue;
+    }
+    save(test, c.other != nullptr ? *c.other : c.kind, true);
+    shell::SaveFailed* notice = notSaved();
+    ASSERT_NE(notice, nullptr);
+    const QString message = notice->message();
+    save(test, c.kind, false);
+    ASSERT_NE(c.kind.saved(forms), nullptr);
+    EXPECT_TRUE(c.kind.saved(forms)->isVisible());
+    if (c.other == nullptr) {
+      EXPECT_EQ(notSaved(), nullptr);
+    } else {
+      ASSERT_EQ(notSaved(), notice);
+      EXPECT_TRUE(notice->isVisible());
+      EXPECT_EQ(notice->message(), message);
+    }
+  }
 }
 
 }  // namespace
