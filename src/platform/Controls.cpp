@@ -7,6 +7,7 @@
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -56,7 +57,7 @@ ClickFilter* makeClickable(QLabel* label) {
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new TextBox(parent);
   box->setObjectName(name);
   placeRect(box, twips);
   return box;

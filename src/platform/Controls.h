@@ -46,6 +46,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
 // Makes a label clickable as a picture button is: a pointing hand over it, and the returned
 // filter's clicked() for each click on it.
 ClickFilter* makeClickable(QLabel* label);
+// A text box that shows its text from its first letter whenever the teacher is not typing in it
+// (TextBox).
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips);
 QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips);
 QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,
