@@ -84,7 +84,7 @@ QString tagPictureName(int slot) {
 const platform::LabelStyle kTagLabelStyle{8.25, true, Qt::white, true, Qt::AlignCenter,
                                           platform::NameFit::NameTag};
 const platform::LabelStyle kListLabelStyle{12, true, Qt::white, true, Qt::AlignCenter,
-                                           platform::NameFit::OneLine};
+                                           platform::NameFit::ListRow};
 
 }  // namespace
 
@@ -176,10 +176,13 @@ void Attendance::createListRows() {
     note[row.note] = addPicture(this, pictures, QStringLiteral("note(%1)").arg(row.note),
                                 QStringLiteral("mark-note"),
                                 {column.presentLeft, row.noteTop, kMarkWidth, kRowPictureHeight});
-    StudentNameLBL[29 + row.slot] = addLabel(
+    QLabel* label = addLabel(
         this, QStringLiteral("StudentNameLBL(%1)").arg(29 + row.slot),
         QStringLiteral("Student Name"),
         {column.plateLeft, row.labelTop, kListLabelWidth, kListLabelHeight}, kListLabelStyle);
+    // The label holds one line; a long name takes a second one within the height of its plate.
+    platform::extendIntoRow(label, row.plateTop, kRowPictureHeight);
+    StudentNameLBL[29 + row.slot] = label;
   }
 }
 

@@ -3,10 +3,12 @@
 #include "platform/ClickFilter.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
+#include "platform/ListRowLabel.h"
 #include "platform/NameTagLabel.h"
 #include "platform/OneLineLabel.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -28,6 +32,8 @@ Label* newLabel(const QString& text, QWidget* parent, NameFit fit) {
       return new OneLineLabel(text, parent);
     case NameFit::NameTag:
       return new NameTagLabel(text, parent);
+    case NameFit::ListRow:
+      return new ListRowLabel(text, parent);
     case NameFit::None:
       break;
   }
@@ -50,13 +56,23 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
   return label;
 }
 
+void extendIntoRow(QLabel* label, double top, double height) {
+  const QRect line = label->geometry();
+  const QRectF placed = twipsGeometry(label);
+  const double bottom = std::max(placed.bottom(), top + height);
+  top = std::min(placed.top(), top);
+  place(label, placed.left(), top, placed.width(), bottom - top);
+  const QRect row = label->geometry();
+  label->setContentsMargins(0, line.top() - row.top(), 0, row.bottom() - line.bottom());
+}
+
 ClickFilter* makeClickable(QLabel* label) {
   label->setCursor(Qt::PointingHandCursor);
   return new ClickFilter(label);
 }
 
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new TextBox(parent);
   box->setObjectName(name);
   placeRect(box, twips);
   return box;

@@ -29,6 +29,7 @@ enum class NameFit {
   None,
   OneLine,  // shrinks on one line (OneLineLabel)
   NameTag,  // takes two lines before it shrinks (NameTagLabel)
+  ListRow,  // takes two lines within its row, never below 12 pixels (ListRowLabel)
 };
 
 struct LabelStyle {
@@ -43,9 +44,15 @@ struct LabelStyle {
 // Every label shows its text as plain characters, whatever the text holds (see Label).
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRectF twips,
                  const LabelStyle& style = {});
+// Lets a fitted label break its text over lines within the taller row it stands in, from `top`
+// down `height` twips: the label grows to cover the row, and its contents keep the place it was
+// given, so a text on one line is drawn exactly where it was.
+void extendIntoRow(QLabel* label, double top, double height);
 // Makes a label clickable as a picture button is: a pointing hand over it, and the returned
 // filter's clicked() for each click on it.
 ClickFilter* makeClickable(QLabel* label);
+// A text box that shows its text from its first letter whenever the teacher is not typing in it
+// (TextBox).
 QLineEdit* addTextBox(QWidget* parent, const QString& name, QRectF twips);
 QListWidget* addListBox(QWidget* parent, const QString& name, QRectF twips);
 QPushButton* addCommandButton(QWidget* parent, const QString& name, const QString& text,

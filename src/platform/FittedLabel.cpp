@@ -9,7 +9,11 @@ FittedLabel::FittedLabel(const QString& text, QWidget* parent, FitRule rule)
   setWordWrap(false);
 }
 
-QRect FittedLabel::area() const {
+QRect FittedLabel::room() const {
+  return rect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
+QRect FittedLabel::lineArea() const {
   return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
 }
 
@@ -17,10 +21,10 @@ const FittedText& FittedLabel::fitted() const {
   // The text is kept, so the same text is recognised by its shared characters without comparing
   // them, however long it is: Qt's comparison sees that first.
   const QString current = text();
-  if (!m_hasFitted || m_fittedText != current || m_fittedFont != font() || m_fittedRoom != area().size()) {
+  if (!m_hasFitted || m_fittedText != current || m_fittedFont != font() || m_fittedRoom != room().size()) {
     m_fittedText = current;
     m_fittedFont = font();
-    m_fittedRoom = area().size();
+    m_fittedRoom = room().size();
     m_fitted = fitText(current, font(), m_fittedRoom, m_rule);
     m_hasFitted = true;
   }
@@ -36,7 +40,7 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  drawFittedText(painter, area(), alignment(), shown);
+  drawFittedText(painter, shown.lines.size() == 1 ? lineArea() : room(), alignment(), shown);
 }
 
 }  // namespace platform

@@ -9,6 +9,10 @@ namespace platform {
 // cut off: a name too wide is drawn in a smaller font, and only a name too long even for the
 // smallest one gives way to "…", so it still reads from its first letter. font() keeps the size
 // the window gave it.
+//
+// A name broken over lines may use the whole label; a name on one line is drawn inside the
+// label's contents. The two are the same unless contents margins set the one line's place inside
+// a taller label (see extendIntoRow).
 class FittedLabel : public Label {
   Q_OBJECT
 
@@ -25,7 +29,8 @@ class FittedLabel : public Label {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QRect area() const;
+  QRect room() const;      // what the name is fitted to
+  QRect lineArea() const;  // where a name on one line is drawn
 
   FitRule m_rule;
   // What the last fitting was for, and its result.

@@ -174,11 +174,8 @@ void EditRoster::LoadClassNumber() {
   CheckNumber();
 }
 
-// A box shows a long name from its first letter, not scrolled to its end as typing leaves it.
-// The class name box keeps its cursor at the end: it has the focus, and what is typed adds on.
 void EditRoster::LoadStudentName(int slot) {
   program().files().ReadLastField(studentNameFile(slot), platform::storeInto(StudentName(slot)));
-  StudentName(slot)->home(false);
 }
 
 // Runs on every change of the count box, typed or set by the program. Emptying a rejected text

@@ -172,13 +172,11 @@ TEST(BoardWindow, ControlsCarryTheirOwnNamesAtTheirPlaces) {
       {"StudentNameLBL15", board->TagLabel[15], board->Container[15], {0, 0, 2535, 495}},
       {"StudentNameLBL(0)", board->StudentNameLBL[0], board->Container[7], {0, 0, 2535, 495}},
       {"NameBack(3)", board->NameBack[3], board, {11880, 1440, 2010, 465}},
-      {"StudentNameLBL(33)", board->listLabel(4), board, {11880, 1560, 1935, 375}},
       {"yes4", board->yes[4], board, {13920, 1440, 510, 465}},
       {"no4", board->no[4], board, {14520, 1440, 510, 465}},
       {"note(1)", board->note[1], board, {13920, 1440, 510, 465}},
       {"note(16)", board->note[16], board, {17160, 915, 510, 465}},  // the row of Slot 16
       {"note(15)", board->note[15], board, {17160, 8205, 510, 465}},  // the row of Slot 30
-      {"StudentNameLBL(59)", board->listLabel(30), board, {15120, 8280, 1935, 375}},
       {"Image1", board->Image1, board, {3720, 4200, 4485, 3255}},
       {"AttendanceListBack", board->AttendanceListBack, board, {11740, 0, 6750, 8745}},
   };
@@ -187,6 +185,31 @@ TEST(BoardWindow, ControlsCarryTheirOwnNamesAtTheirPlaces) {
     EXPECT_EQ(board->findChild<QWidget*>(expected.name), expected.control);
     EXPECT_EQ(expected.control->parentWidget(), expected.parent);
     EXPECT_EQ(platform::twipsGeometry(expected.control), expected.twips);
+  }
+  // A list label covers its row's plate, where a long name takes a second line; its contents,
+  // where a name on one line is drawn, keep the label's own place.
+  const auto pixels = [](QRectF twips) {
+    return QRect(platform::toPixels(twips.x()), platform::toPixels(twips.y()),
+                 platform::toPixels(twips.width()), platform::toPixels(twips.height()));
+  };
+  const struct {
+    const char* name;
+    QLabel* label;
+    QRectF line;
+    QRectF row;
+  } listLabels[] = {
+      {"StudentNameLBL(30)", board->listLabel(1), {11880, 960, 1935, 375}, {11880, 920, 1935, 465}},
+      {"StudentNameLBL(33)", board->listLabel(4), {11880, 1560, 1935, 375},
+       {11880, 1440, 1935, 495}},
+      {"StudentNameLBL(59)", board->listLabel(30), {15120, 8280, 1935, 375},
+       {15120, 8205, 1935, 465}},
+  };
+  for (const auto& expected : listLabels) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(board->findChild<QWidget*>(expected.name), expected.label);
+    EXPECT_EQ(platform::twipsGeometry(expected.label), expected.row);
+    EXPECT_EQ(expected.label->contentsRect().translated(expected.label->pos()),
+              pixels(expected.line));
   }
 }
 

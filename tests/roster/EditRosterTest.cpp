@@ -10,10 +10,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
 using roster::EditRoster;
+using roster_testing::expectShowsFirstLetter;
 using roster_testing::shownRows;
 using roster_testing::savedRoster;
 using testing_support::writeRoster;
@@ -236,6 +238,70 @@ TEST(EditRosterWindow, TabGoesThroughTheShownBoxesThenTheButtons) {
   EXPECT_EQ(visited, (QStringList{"ClassName", "StudentNum", "StudentName1", "StudentName2",
                                   "StudentName3", "SaveRoster", "ClearRoster", "ExitButton",
                                   "ClassName"}));
+}
+
+// What the teacher typed reads from its first letter once the teacher moves on, by Tab or by a
+// click on another box; while typing, the box followed the cursor to the text's end.
+TEST(EditRosterWindow, ATypedTextReadsFromItsFirstLetterOnceTheFocusLeaves) {
+  const QString typed = QStringLiteral("Mrs Abernathy-Whitfield's Afternoon Kindergarten");
+  TestProgram test;
+  writeRoster(test, savedRoster("3\r\n"));
+  EditRoster* editor = test.forms().show<EditRoster>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  const struct {
+    QLineEdit* box;
+    QLineEdit* next;
+    bool byTab;  // or by a click on the next box
+  } cases[] = {
+      {editor->ClassName, editor->StudentNum, true},
+      {editor->StudentName(2), editor->StudentName(3), true},
+      {editor->ClassName, editor->StudentName(1), false},
+      {editor->StudentName(3), editor->ClassName, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString() + (c.byTab ? " then Tab" : " then a click"));
+    QTest::mouseClick(c.box, Qt::LeftButton);
+    ASSERT_TRUE(c.box->hasFocus());
+    QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.box, typed);
+    ASSERT_EQ(c.box->text(), typed);
+    ASSERT_EQ(c.box->cursorPosition(), typed.size());
+    ASSERT_GT(c.box->fontMetrics().horizontalAdvance(typed), c.box->width());
+    if (c.byTab) {
+      QTest::keyClick(c.box, Qt::Key_Tab);
+    } else {
+      QTest::mouseClick(c.next, Qt::LeftButton);
+    }
+    EXPECT_TRUE(c.next->hasFocus());
+    expectShowsFirstLetter(c.box);
+  }
+}
+
+// Another window taking the focus for a while: the box reads from its first letter meanwhile,
+// and back in the editor the teacher types on where the cursor stood.
+TEST(EditRosterWindow, TypingGoesOnWhereItStoodAfterAnotherWindow) {
+  TestProgram test;
+  writeRoster(test, savedRoster("3\r\n"));
+  EditRoster* editor = test.forms().show<EditRoster>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  QLineEdit* box = editor->StudentName(2);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "Alexandra Konstantinopoulou");
+  QTest::keyClick(box, Qt::Key_Left);
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(box->hasFocus());
+  expectShowsFirstLetter(box);
+
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  ASSERT_TRUE(box->hasFocus());
+  QTest::keyClicks(box, "x");
+  EXPECT_EQ(box->text(), "Alexandra Konstantinopouloxu");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 namespace {
 
 using roster::EditRoster;
+using roster_testing::expectShowsFirstLetter;
 using roster_testing::shownRows;
 using roster_testing::savedRoster;
 using testing_support::writeRoster;
@@ -33,7 +34,9 @@ TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(shownRows(*editor), 12);
 
-  // Shown again while open: the same window with what was typed; no file is read again.
+  // Shown again while open: the same window with what was typed; no file is read again. The
+  // box opens with its cursor before the first letter.
+  QTest::keyClick(editor->ClassName, Qt::Key_End);
   QTest::keyClicks(editor->ClassName, " B");
   writeRoster(test, savedRoster("3\r\n"));
   test.writeFile(roster::kClassNameFile, "Other room\r\n");
@@ -44,17 +47,18 @@ TEST(OpeningTheEditor, EditOnTheMainMenuShowsItOnceAndTheMenuStays) {
   EXPECT_EQ(shownRows(*editor), 12);
 }
 
-// A box scrolled to the end of a long name would show "nt Name Number 1".
-TEST(OpeningTheEditor, NameBoxesShowALongNameFromItsFirstLetter) {
+// A box scrolled to the end of a long name would show "nt Name Number 1". The class name box,
+// which has the focus, reads from its first letter too.
+TEST(OpeningTheEditor, BoxesShowALongTextFromItsFirstLetter) {
   TestProgram test;
   writeRoster(test, savedRoster("30\r\n"));
+  test.writeFile(roster::kClassNameFile, "Mrs Abernathy-Whitfield's Afternoon Kindergarten\r\n");
   test.writeFile(roster::studentNameFile(30), "A Long Student Name Number 1\r\n");
   EditRoster* editor = test.forms().show<EditRoster>();
-  for (QLineEdit* box : {editor->StudentName(30), editor->StudentName(1)}) {
-    const std::string what = box->objectName().toStdString();
-    EXPECT_EQ(box->cursorPosition(), 0) << what;
-    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
-        << what;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  EXPECT_TRUE(editor->ClassName->hasFocus());
+  for (QLineEdit* box : {editor->ClassName, editor->StudentName(30), editor->StudentName(1)}) {
+    expectShowsFirstLetter(box);
   }
 }
 
@@ -85,6 +89,7 @@ TEST(OpeningTheEditor, YesWhileTheEditorIsOpenKeepsWhatWasTyped) {
   TestProgram test;
   writeRoster(test, savedRoster("0\r\n"));
   EditRoster* editor = test.forms().show<EditRoster>();
+  QTest::keyClick(editor->StudentNum, Qt::Key_End);
   QTest::keyClicks(editor->StudentNum, "5");
   click(test.forms().show<FirstTime>()->YesButton);
   settle();

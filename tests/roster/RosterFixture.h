@@ -51,4 +51,16 @@ inline int shownRows(const roster::EditRoster& editor) {
   return shown;
 }
 
+// Checks that a box shows its text from the first letter: its cursor stands at the start, and
+// once drawn (drawing is what scrolls a box to its cursor) the text is not scrolled, so the
+// cursor is drawn at the box's left edge.
+inline void expectShowsFirstLetter(QLineEdit* box) {
+  const std::string what = box->objectName().toStdString();
+  box->grab();
+  EXPECT_EQ(box->cursorPosition(), 0) << what;
+  const int cursorX = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  EXPECT_GE(cursorX, 0) << what;
+  EXPECT_LT(cursorX, box->width() / 4) << what;
+}
+
 }  // namespace roster_testing

@@ -44,6 +44,7 @@ TEST(RosterSetUp, FromTheFirstRunPromptToASavedRosterAndBack) {
   EditRoster* editor = forms.find<EditRoster>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor->ClassName, "Room 12");
+  QTest::keyClick(editor->StudentNum, Qt::Key_End);
   QTest::keyClick(editor->StudentNum, Qt::Key_Backspace);
   QTest::keyClicks(editor->StudentNum, "3");
   QTest::keyClicks(editor->StudentName(1), "Ava");

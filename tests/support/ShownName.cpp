@@ -26,7 +26,7 @@ void expectShowsName(const QLabel* label, const QString& name, NameRule rule, bo
   ASSERT_GE(lines.size(), 1) << what;
   EXPECT_LE(lines.size(), rule.maxLines) << what;
   if (lines.size() > 1) {
-    EXPECT_LE(metrics.height() * lines.size(), label->contentsRect().height()) << what;
+    EXPECT_LE(metrics.height() * lines.size(), label->height()) << what;
   }
   for (const QString& line : lines) {
     EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << what;
