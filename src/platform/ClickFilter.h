@@ -8,7 +8,8 @@ namespace platform {
 
 // Gives a control the click of a button: a press of the left button on the control and its
 // release there. A release that follows no press on the control, or that comes after the
-// pointer was dragged off it, is no click. Every clickable label and picture clicks this way.
+// pointer was dragged off it, is no click, and a double click is one click. Every clickable label
+// and picture clicks this way.
 class ClickFilter : public QObject {
   Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "platform/CommandButton.h"
 
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -38,5 +39,11 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/) {
                                  QPalette::ButtonText));
   drawFittedText(painter, face(), Qt::AlignCenter, shownCaption());
 }
+
+// Qt hands the second press of a quick double click over as this event, and a push button takes
+// it as a press of its own, even when the first click closed the window that held the pointer and
+// uncovered this button. The double click has clicked once already, so the button is not pressed
+// again and the release that follows clicks nothing.
+void CommandButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace platform

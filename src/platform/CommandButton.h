@@ -8,7 +8,7 @@ namespace platform {
 
 // A command button whose caption always fits its face: it wraps over as many lines as the face
 // holds, so a long caption such as "Go Back To Main Menu" fits a narrow button whole, and shrinks
-// as a child's name does when even that is too big.
+// as a child's name does when even that is too big. A double click on it is one click.
 class CommandButton : public QPushButton {
   Q_OBJECT
 
@@ -20,6 +20,7 @@ class CommandButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QRect face() const;

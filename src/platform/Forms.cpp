@@ -23,18 +23,36 @@ void Forms::reveal(Form* window) {
   window->show();
   window->raise();
   window->activateWindow();
+  if (m_inFrontThisEvent && m_inFront != nullptr && window != m_inFront) {
+    bringForwardOnceOnScreen(window);
+  }
 }
 
-void Forms::bringForwardLater(Form* window) {
+void Forms::keepInFrontThisEvent(Form* window) {
+  m_inFront = window;
+  m_inFrontThisEvent = true;
+  m_waitingBehind.clear();
   QMetaObject::invokeMethod(
-      window,
-      [window] {
-        if (window->isVisible()) {
-          window->raise();
-          window->activateWindow();
-        }
-      },
-      Qt::QueuedConnection);
+      this, [this] { m_inFrontThisEvent = false; }, Qt::QueuedConnection);
+}
+
+// A window that is on screen already comes forward as it is shown; one that is not yet mapped
+// comes up when the window system has put it on screen, which it reports by exposing it.
+void Forms::bringForwardOnceOnScreen(Form* behind) {
+  QWindow* handle = behind->windowHandle();
+  if (handle->isExposed()) {
+    QMetaObject::invokeMethod(this, &Forms::bringForwardTheOneInFront, Qt::QueuedConnection);
+    return;
+  }
+  m_waitingBehind.append(handle);
+  handle->installEventFilter(this);
+}
+
+void Forms::bringForwardTheOneInFront() {
+  if (m_inFront != nullptr && m_inFront->isVisible()) {
+    m_inFront->raise();
+    m_inFront->activateWindow();
+  }
 }
 
 void Forms::centre(Form* window) {
@@ -72,6 +90,13 @@ void Forms::forget(Form* window) {
 bool Forms::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     scheduleEndCheck();
+  }
+  if (event->type() == QEvent::Expose) {
+    auto* handle = qobject_cast<QWindow*>(watched);
+    if (handle != nullptr && handle->isExposed() && m_waitingBehind.removeAll(handle) > 0) {
+      handle->removeEventFilter(this);
+      bringForwardTheOneInFront();
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 namespace platform {
 
@@ -28,13 +30,14 @@ class Forms : public QObject {
     return window;
   }
 
-  // Shows the window, and brings it forward again once the event being handled is over: a window
-  // that the same event shows afterwards, such as the one whose opening asked for this one, then
-  // does not cover it.
+  // Shows the window and keeps it in front of every window that the event being handled shows
+  // after it, such as the one whose opening asked for this one. A window manager puts a window
+  // on top when it maps it, which comes later than the showing: this window is brought forward
+  // again once such a window is really on screen.
   template <class W>
   W* showInFront() {
     W* window = show<W>();
-    bringForwardLater(window);
+    keepInFrontThisEvent(window);
     return window;
   }
 
@@ -85,13 +88,18 @@ class Forms : public QObject {
  private:
   void adopt(Form* window, const QMetaObject* windowClass);
   void reveal(Form* window);
-  void bringForwardLater(Form* window);
+  void keepInFrontThisEvent(Form* window);
+  void bringForwardOnceOnScreen(Form* behind);
+  void bringForwardTheOneInFront();
   void centre(Form* window);
   void scheduleEndCheck();
   void endIfNothingVisible();
 
   Program& m_program;
   QHash<const QMetaObject*, Form*> m_open;
+  QPointer<Form> m_inFront;  // shown in front during the event being handled, if any
+  bool m_inFrontThisEvent = false;
+  QList<QPointer<QWindow>> m_waitingBehind;  // shown after it, not yet on screen
   bool m_checkPending = false;
   bool m_ended = false;
 };

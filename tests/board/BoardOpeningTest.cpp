@@ -8,6 +8,7 @@
 #include "shell/FirstTime.h"
 #include "shell/Legend.h"
 #include "shell/mainmenu.h"
+#include "support/MappingWindowManager.h"
 #include "support/TestProgram.h"
 #include "support/TestRoster.h"
 
@@ -320,8 +321,11 @@ TEST(BoardOpening, EveryPictureItShowsIsKnownBeforeItOpens) {
   }
 }
 
+// The board comes on screen after the event that opened it, and a window manager puts it on top
+// then: the prompt comes forward again after that.
 TEST(BoardOpening, AClassOfNoneBringsTheFirstRunPromptInFrontOfTheBoard) {
   TestProgram test;
+  testing_support::MappingWindowManager windowManager;
   writeRoster(test, fullClass("0"));
   auto* menu = test.forms().show<shell::mainmenu>();
   // The menu's own opening offers the prompt for a class of none; answering No returns to it.

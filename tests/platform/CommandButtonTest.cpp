@@ -1,18 +1,37 @@
 #include "birthdays/EnterBirthday.h"
+#include "platform/Controls.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "roster/EditRoster.h"
 #include "shell/mainmenu.h"
+#include "support/Gestures.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QSignalSpy>
 
 namespace {
 
 using testing_support::TestProgram;
+
+// A push button takes the double-click event of a second press as a press: here it is one click,
+// and the next click after it clicks again.
+TEST(CommandButton, ADoubleClickIsOneClick) {
+  QWidget window;
+  window.resize(300, 200);
+  QPushButton* button =
+      platform::addCommandButton(&window, "Button", "Save Roster", {600, 600, 1500, 600}, 8.25,
+                                 false);
+  window.show();
+  QSignalSpy clicks(button, &QPushButton::clicked);
+  testing_support::doubleClick(button);
+  EXPECT_EQ(clicks.count(), 1);
+  testing_support::click(button);
+  EXPECT_EQ(clicks.count(), 2);
+}
 
 // Every caption of every window with command buttons is drawn whole on its button's face: no
 // line wider than the face, no line below its bottom, no word left out.

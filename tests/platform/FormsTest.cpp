@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/Form.h"
+#include "support/MappingWindowManager.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,11 @@ TEST(Forms, OpenCreatesHiddenAndFindNeverCreates) {
   EXPECT_EQ(forms.openForms().size(), 1);
 }
 
-// A window shown in front stays in front of one that the same event shows after it.
+// A window shown in front stays in front of one that the same event shows after it, also when a
+// window manager puts that one on top as it maps it, after the event.
 TEST(Forms, ShowInFrontOutlastsAWindowShownLaterInTheSameEvent) {
   TestProgram test;
+  testing_support::MappingWindowManager windowManager;
   auto& forms = test.forms();
   Sample* inFront = forms.showInFront<Sample>();
   forms.show<Other>();

@@ -36,14 +36,14 @@ TEST(PictureButton, ClicksOnAPressAndReleaseOnItOnly) {
   }
 }
 
-// A quick double tap is two presses, the second arriving as a double click: two clicks.
-TEST(PictureButton, AQuickDoubleClickIsTwoClicks) {
+// Qt hands the second press of a double click over as a double-click event: one click, and the
+// next click after it clicks again.
+TEST(PictureButton, ADoubleClickIsOneClick) {
   ButtonOnAWindow fixture;
   QSignalSpy clicks(fixture.button, &platform::PictureButton::clicked);
-  const QPoint middle = fixture.button->rect().center();
-  QTest::mouseClick(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
-  QTest::mouseDClick(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
-  QTest::mouseRelease(fixture.button, Qt::LeftButton, Qt::NoModifier, middle);
+  testing_support::doubleClick(fixture.button);
+  EXPECT_EQ(clicks.count(), 1);
+  testing_support::click(fixture.button);
   EXPECT_EQ(clicks.count(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
+#include "support/Gestures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -220,6 +221,18 @@ TEST(MessageSwitch, TogglesOnScreenOnlyAndTheTitleBarBoxWritesNothing) {
   EXPECT_EQ(test.forms().openForms().size(), 0);
   EXPECT_EQ(test.readFile(roster::kMessageSwitchFile), "ON\r\n");
   EXPECT_EQ(switchOf(*test.forms().show<EditRoster>()), kOnState);
+}
+
+// The second press of a double click falls on the other toggle picture, which the first click
+// put in the same place: the switch still turns over once.
+TEST(MessageSwitch, ADoubleClickTurnsItOverOnce) {
+  for (const bool on : {false, true}) {
+    TestProgram test;
+    writeRoster(test, savedRoster("3\r\n", on ? "ON\r\n" : "OFF\r\n"));
+    EditRoster* editor = test.forms().show<EditRoster>();
+    testing_support::doubleClick(on ? editor->StudentMessagesOFF : editor->StudentMessagesON);
+    EXPECT_EQ(switchOf(*editor), on ? kOffState : kOnState) << "from " << on;
+  }
 }
 
 TEST(EditRosterWindow, TabGoesThroughTheShownBoxesThenTheButtons) {

@@ -51,6 +51,15 @@ TEST(About, ALinkOpensOnAPressAndReleaseOnItOnly) {
   }
 }
 
+TEST(About, ADoubleClickOnALinkOpensItOnce) {
+  for (const char* link : {"Label1", "LinkToSite"}) {
+    TestProgram test;
+    auto* about = test.forms().show<shell::About>();
+    testing_support::doubleClick(about->findChild<QLabel*>(link));
+    EXPECT_EQ(test.links().opened().size(), 1) << link;
+  }
+}
+
 // The maker's page is a file shipped beside the program, not a site on the web.
 TEST(About, TheMakersLinkSaysItOpensThePageBesideTheProgram) {
   TestProgram test;

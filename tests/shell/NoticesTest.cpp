@@ -11,6 +11,7 @@
 #include "shell/SaveFailed.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
+#include "support/Gestures.h"
 #include "support/TestProgram.h"
 #include "support/TestRoster.h"
 
@@ -91,6 +92,23 @@ TEST(Notices, SetUpdateOkCreatesTheMainMenuWhichReadsTheCountJustSaved) {
     EXPECT_EQ(test.forms().find<shell::FirstTime>() != nullptr, c.prompt) << c.count;
     EXPECT_EQ(test.forms().find<shell::SetUpdate>(), nullptr) << c.count;
   }
+}
+
+// The first click of a double click on the OK closes the notice and shows the main menu, whose
+// Edit lies under the OK: the second press opens no roster editor.
+TEST(Notices, ADoubleClickOnOkActsOnceAndPressesNothingInTheWindowBehind) {
+  TestProgram test;
+  test.writeFile(roster::kStudentCountFile, "12\r\n");
+  platform::PictureButton* ok = test.forms().show<shell::SetUpdate>()->okButton();
+  const QPoint okOnScreen = ok->mapToGlobal(ok->rect().center());
+  testing_support::doubleClick(ok);
+  settle();
+  mainmenu* menu = test.forms().find<mainmenu>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->childAt(menu->mapFromGlobal(okOnScreen)), menu->Edit);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(test.forms().find<roster::EditRoster>(), nullptr);
+  EXPECT_EQ(test.forms().openForms().size(), 1);
 }
 
 TEST(Notices, SetUpdateClosedByItsTitleBarBoxShowsNoMenuAndEndsTheProgram) {

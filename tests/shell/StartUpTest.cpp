@@ -12,6 +12,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
+#include "support/MappingWindowManager.h"
 #include "support/QtPrinting.h"
 #include "support/TestProgram.h"
 
@@ -179,7 +180,8 @@ TEST(FirstRunPrompt, NoCreatesTheMainMenuWhenItIsNotOpen) {
 }
 
 // A window that opens the menu while the class has no students gets the prompt from the menu's
-// load step, and the menu is shown after it: the prompt must still come out in front.
+// load step, and the menu is shown after it: the prompt must still come out in front, also when
+// a window manager puts the menu on top as it maps it, after the event that showed it.
 TEST(FirstRunPrompt, StandsInFrontOfAMenuThatAnotherWindowOpens) {
   struct Case {
     const char* what;
@@ -198,6 +200,7 @@ TEST(FirstRunPrompt, StandsInFrontOfAMenuThatAnotherWindowOpens) {
   };
   for (const Case& c : cases) {
     TestProgram test;
+    testing_support::MappingWindowManager windowManager;
     test.forms().start<mainmenu>();  // no count file: the prompt alone
     click(test.forms().find<FirstTime>()->YesButton);
     settle();

@@ -1,5 +1,11 @@
 #include "support/Gestures.h"
 
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -48,6 +54,26 @@ const std::vector<Gesture>& clickGestures() {
        false},
   };
   return gestures;
+}
+
+void doubleClick(QWidget* control) {
+  const QPoint screenPoint = control->mapToGlobal(middle(control));
+  const QPointer<QWidget> ownWindow = control->window();
+  QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, middle(control));
+  QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, middle(control));
+  settle();
+  QWidget* window = QApplication::activeWindow();
+  if (window == nullptr) {
+    window = ownWindow;
+  }
+  ASSERT_NE(window, nullptr) << "no window is left for the second press";
+  QWidget* under = window->childAt(window->mapFromGlobal(screenPoint));
+  if (under == nullptr) {
+    under = window;
+  }
+  const QPoint at = under->mapFromGlobal(screenPoint);
+  QTest::mouseDClick(under, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(under, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 }  // namespace testing_support

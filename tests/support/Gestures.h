@@ -19,4 +19,11 @@ struct Gesture {
 // before it, a press dragged off, a release after a press elsewhere, the right button.
 const std::vector<Gesture>& clickGestures();
 
+// A quick double click in the middle of a control, with the events Qt delivers for one: a press
+// and a release, then a double-click event in place of the second press, and its release. The
+// work of the first click is done before the second half comes, and Qt tells a double click by
+// time and place alone: the second half goes to whatever is under the same point of the screen
+// by then, in the active window, which is the one in front.
+void doubleClick(QWidget* control);
+
 }  // namespace testing_support
