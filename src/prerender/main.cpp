@@ -5,22 +5,22 @@
 
 #include "platform/PictureBundle.h"
 #include "platform/RenderedPicture.h"
-#include "shell/ProgramStart.h"
+#include "platform/StartPictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QSaveFile>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);  // the fonts, as the program has them
+  QGuiApplication app(argc, argv);  // the fonts, as the program has them
   if (argc != 2) {
     std::fprintf(stderr, "usage: kestrova-prerender BUNDLE\n");
     return 2;
   }
   QList<std::pair<QString, QImage>> pictures;
-  for (const qreal ratio : shell::ProgramStart::kReadyRatios) {
-    for (const platform::PictureSize& picture : shell::ProgramStart::pictures()) {
+  for (const qreal ratio : platform::kReadyRatios) {
+    for (const platform::PictureSize& picture : platform::startPictures()) {
       platform::RenderedPicture rendered =
           platform::renderPicture(picture.name, picture.size, ratio);
       if (!rendered.found) {
