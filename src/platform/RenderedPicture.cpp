@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace platform {
 
@@ -47,6 +48,25 @@ RenderedPicture renderPicture(const QString& name, QSize size, qreal ratio) {
 }
 
 bool pictureExists(const QString& name) { return QFile::exists(resourcePath(name)); }
+
+QStringList pictureFontFamilies(const QString& name) {
+  QFile file(resourcePath(name));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  QStringList families;
+  QXmlStreamReader svg(&file);
+  while (!svg.atEnd()) {  // also at the first error
+    if (svg.readNext() != QXmlStreamReader::StartElement) {
+      continue;
+    }
+    const QString family = svg.attributes().value(QLatin1String("font-family")).toString();
+    if (!family.isEmpty() && !families.contains(family)) {
+      families.append(family);
+    }
+  }
+  return families;
+}
 
 QString pictureKey(const QString& name, QSize size, qreal ratio) {
   return name + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height()) +

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -19,6 +20,10 @@ RenderedPicture renderPicture(const QString& name, QSize size, qreal ratio);
 
 // True when the program has a picture of this name.
 bool pictureExists(const QString& name);
+
+// The font families the picture's texts ask for, each once; none for a picture without text or
+// with no such picture.
+QStringList pictureFontFamilies(const QString& name);
 
 // The one name of a picture at a size and ratio, wherever renders are kept.
 QString pictureKey(const QString& name, QSize size, qreal ratio);

@@ -11,12 +11,6 @@ namespace {
 constexpr const char* kGeometryProperty = "twipsGeometry";
 }
 
-int toPixels(double twips) {
-  return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
-}
-
-QSize toPixels(QSizeF twips) { return {toPixels(twips.width()), toPixels(twips.height())}; }
-
 void place(QWidget* widget, double left, double top, double width, double height) {
   widget->setProperty(kGeometryProperty, QRectF(left, top, width, height));
   widget->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));

@@ -3,10 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/DesktopLinks.h"
 #include "platform/EffectSound.h"
-#include "platform/PictureSize.h"
 #include "platform/Program.h"
 
-#include <QList>
 #include <QString>
 
 class QApplication;
@@ -20,11 +18,6 @@ class ProgramStart {
   ProgramStart(QApplication& app, const QString& folder);
 
   platform::Program& program() { return m_program; }
-
-  // The pictures the program shows as it starts, at their sizes: its icon and the main menu's.
-  // They come ready-made with the program, for screens of these device pixel ratios.
-  static QList<platform::PictureSize> pictures();
-  static constexpr qreal kReadyRatios[] = {1, 2};
 
  private:
   platform::EffectSound m_sound;

@@ -10,7 +10,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
-#include "platform/Twips.h"
+#include "platform/StartPictures.h"
 #include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
@@ -22,43 +22,21 @@ namespace shell {
 using platform::addCommandButton;
 using platform::addPictureButton;
 
-namespace {
-
-const QString kBackground = QStringLiteral("mainmenu-background");
-constexpr double kClientWidthTwips = 11730;
-constexpr double kClientHeightTwips = 8760;
-
-struct MenuButton {
-  const char* name;
-  QRectF twips;
-};
-// One column, top to bottom; the about button's step is shorter.
-constexpr MenuButton kTake{"Take", {3600, 3840, 4890, 900}};
-constexpr MenuButton kEdit{"Edit", {3600, 5040, 4890, 900}};
-constexpr MenuButton kExit{"Exit", {3600, 6240, 4890, 900}};
-constexpr MenuButton kAbout{"AboutButton", {3600, 7320, 4890, 900}};
-constexpr MenuButton kButtons[] = {kTake, kEdit, kExit, kAbout};
-
-QString pictureOf(const MenuButton& button) {
-  return QStringLiteral("mainmenu-") + QLatin1String(button.name);
-}
-
-}  // namespace
-
 mainmenu::mainmenu(platform::Program& program)
     : Form(program, QStringLiteral("mainmenu"), TitleButtons::MinimiseAndClose) {
   setWindowTitle(QStringLiteral("Welcome To Kestrova"));
-  setClientSizeTwips(kClientWidthTwips, kClientHeightTwips);
-  setBackgroundPicture(kBackground, size());
+  setClientSizeTwips(platform::kMenuClientTwips.width(), platform::kMenuClientTwips.height());
+  setBackgroundPicture(platform::kMenuBackground, size());
 
   auto& pictures = program.pictures();
-  const auto add = [&](const MenuButton& button) {
-    return addPictureButton(this, pictures, button.name, pictureOf(button), button.twips);
+  const auto add = [&](const platform::MenuButtonPicture& button) {
+    return addPictureButton(this, pictures, button.name, platform::menuButtonPicture(button),
+                            button.twips);
   };
-  Take = add(kTake);
-  Edit = add(kEdit);
-  Exit = add(kExit);
-  AboutButton = add(kAbout);
+  Take = add(platform::kMenuTake);
+  Edit = add(platform::kMenuEdit);
+  Exit = add(platform::kMenuExit);
+  AboutButton = add(platform::kMenuAbout);
   Command1 = addCommandButton(this, "Command1", "Quick To Happy Birthday TEST",
                               {9720, 3840, 1095, 855}, 8.25, false);
 
@@ -67,15 +45,6 @@ mainmenu::mainmenu(platform::Program& program)
   connect(Exit, &platform::PictureButton::clicked, this, &mainmenu::ExitClick);
   connect(AboutButton, &platform::PictureButton::clicked, this, &mainmenu::AboutButtonClick);
   connect(Command1, &QPushButton::clicked, this, &mainmenu::Command1Click);
-}
-
-QList<platform::PictureSize> mainmenu::pictures() {
-  QList<platform::PictureSize> drawn{
-      {kBackground, platform::toPixels(QSizeF(kClientWidthTwips, kClientHeightTwips))}};
-  for (const MenuButton& button : kButtons) {
-    drawn.append({pictureOf(button), platform::toPixels(button.twips.size())});
-  }
-  return drawn;
 }
 
 void mainmenu::load() {

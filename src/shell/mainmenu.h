@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "platform/PictureSize.h"
 
-#include <QList>
 #include <QString>
 
 class QPushButton;
@@ -26,9 +24,6 @@ class mainmenu : public platform::Form {
   explicit mainmenu(platform::Program& program);
 
   void load() override;
-
-  // The menu's pictures at the sizes it draws them.
-  static QList<platform::PictureSize> pictures();
 
   platform::PictureButton* Take;
   platform::PictureButton* Edit;

@@ -5,11 +5,11 @@
 #include "platform/PictureButton.h"
 #include "platform/Program.h"
 #include "platform/RenderedPicture.h"
+#include "platform/StartPictures.h"
 #include "roster/EditRoster.h"
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 #include "shell/Legend.h"
-#include "shell/ProgramStart.h"
 #include "shell/SetUpdate.h"
 #include "shell/mainmenu.h"
 #include "support/MappingWindowManager.h"
@@ -33,7 +33,6 @@ namespace {
 
 using shell::FirstTime;
 using shell::mainmenu;
-using shell::ProgramStart;
 using testing_support::click;
 using testing_support::settle;
 using testing_support::TestProgram;
@@ -104,8 +103,8 @@ TEST(StartUp, TheMenuReadsTheCountAndHidesItsTestButton) {
 // renders from its SVGs, for each screen scale they are kept for.
 TEST(StartUp, TheReadyMadeStartPicturesAreThoseTheProgramRenders) {
   const platform::PictureBundle bundle = platform::PictureBundle::builtIn();
-  for (const qreal ratio : ProgramStart::kReadyRatios) {
-    for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+  for (const qreal ratio : platform::kReadyRatios) {
+    for (const platform::PictureSize& picture : platform::startPictures()) {
       const QString key = platform::pictureKey(picture.name, picture.size, ratio);
       const QImage ready = bundle.image(key);
       const platform::RenderedPicture rendered =
@@ -116,7 +115,7 @@ TEST(StartUp, TheReadyMadeStartPicturesAreThoseTheProgramRenders) {
       EXPECT_TRUE(ready == rendered.image) << qPrintable(key);
     }
   }
-  EXPECT_EQ(bundle.size(), ProgramStart::pictures().size() * std::size(ProgramStart::kReadyRatios));
+  EXPECT_EQ(bundle.size(), platform::startPictures().size() * std::size(platform::kReadyRatios));
 }
 
 // Everything the menu draws is ready-made, so its first paint renders nothing: the pixmaps draw
@@ -128,7 +127,7 @@ TEST(StartUp, TheMenuDrawsItsPicturesFromTheBundleInPlace) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   const qreal ratio = menu->devicePixelRatioF();
   QStringList ready;
-  for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+  for (const platform::PictureSize& picture : platform::startPictures()) {
     ready.append(platform::pictureKey(picture.name, picture.size, ratio));
   }
   EXPECT_TRUE(ready.contains(platform::pictureKey("mainmenu-background", menu->size(), ratio)));
@@ -142,7 +141,7 @@ TEST(StartUp, TheMenuDrawsItsPicturesFromTheBundleInPlace) {
   const QResource bundle(":/start/start-pictures.bin");
   ASSERT_TRUE(bundle.isValid());
   const auto* first = bundle.data();
-  for (const platform::PictureSize& picture : ProgramStart::pictures()) {
+  for (const platform::PictureSize& picture : platform::startPictures()) {
     const QImage image =
         test.program().pictures().pixmap(picture.name, picture.size, ratio).toImage();
     EXPECT_TRUE(image.constBits() > first && image.constBits() < first + bundle.size())
