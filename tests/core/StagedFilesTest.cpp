@@ -3,7 +3,7 @@
 #include "core/StagedFiles.h"
 #include "core/TextFiles.h"
 
-#include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 namespace {
 
 using Step = testing_support::FailingSaveSteps::Step;
-using testing_support::TestProgram;
+using testing_support::TestFiles;
 
-QStringList filesIn(const TestProgram& test, const QString& folder = QString()) {
+QStringList filesIn(const TestFiles& test, const QString& folder = QString()) {
   return QDir(QDir(test.folder()).filePath(folder))
       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                  QDir::Name);
@@ -51,7 +51,7 @@ TEST(StagedFiles, AFailureAtAnyStepIsAFailedSaveThatKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    TestProgram test;
+    TestFiles test;
     test.writeFile("ClassNameTXT.txt", "Room 4\r\n");
     test.files().failStep(c.step, "ClassNameTXT.txt", c.error);
     const platform::SaveResult result = test.files().WriteValueLine("ClassNameTXT.txt", {"Room 5"});
@@ -67,7 +67,7 @@ TEST(StagedFiles, AFailureAtAnyStepIsAFailedSaveThatKeepsTheOldFile) {
 // The system's own steps, syncing to the disk: the bytes arrive exactly, with the old file's
 // permissions.
 TEST(StagedFiles, TheSystemsStepsReplaceTheFileWholeKeepingItsPermissions) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("Student1.txt", "Alexandra Longname\r\n");
   const QString path = QDir(test.folder()).filePath("Student1.txt");
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
@@ -88,7 +88,7 @@ TEST(StagedFiles, FilesSavedTogetherAreReplacedAllOrNone) {
   for (const Step step : {Step::Open, Step::Write, Step::Sync, Step::Close}) {
     for (const auto& failing : files) {
       SCOPED_TRACE(failing.name.toStdString() + ", step " + std::to_string(int(step)));
-      TestProgram test;
+      TestFiles test;
       for (const auto& file : files) {
         test.writeFile(file.name, "old\r\n");
       }
@@ -109,7 +109,7 @@ TEST(StagedFiles, FilesSavedTogetherAreReplacedAllOrNone) {
 // A rename that fails after others succeeded cannot take theirs back: the result says that part
 // of the save reached the disk, and the files not yet renamed keep their text.
 TEST(StagedFiles, ARenameThatFailsAfterOthersSaysThePartThatWasSaved) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("Student1.txt", "old\r\n");
   test.writeFile("Student2.txt", "old\r\n");
   test.files().failStep(Step::Rename, "Student2.txt", EIO);
@@ -172,7 +172,7 @@ TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestProgram test;
+    TestFiles test;
     ASSERT_TRUE(QDir(test.folder()).mkdir("AttendanceLists"));
     StepsInOrder steps;
     steps.failingRename = c.failingRename;
@@ -192,7 +192,7 @@ TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
 
 // A folder made for a save is synced into the program folder, once.
 TEST(StagedFiles, AFolderMadeForASaveIsSyncedIntoTheProgramFolder) {
-  TestProgram test;
+  TestFiles test;
   auto owned = std::make_unique<StepsInOrder>();
   StepsInOrder& steps = *owned;
   platform::TextFiles files(test.folder(), std::move(owned));
@@ -233,7 +233,7 @@ TEST(StagedFiles, AFailedSaveNamesWhatStandsInTheWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestProgram test;
+    TestFiles test;
     const QDir folder(test.folder());
     c.arrange(folder);
     const QStringList before = filesIn(test);
@@ -247,7 +247,7 @@ TEST(StagedFiles, AFailedSaveNamesWhatStandsInTheWay) {
 }
 
 TEST(StagedFiles, AFolderIsMadeWhenMissingAndAFileInItsPlaceIsNamed) {
-  TestProgram test;
+  TestFiles test;
   EXPECT_TRUE(test.files().makeFolder("AttendanceLists").ok());
   EXPECT_TRUE(test.files().makeFolder("AttendanceLists").ok());
   EXPECT_TRUE(QFileInfo(QDir(test.folder()).filePath("AttendanceLists")).isDir());
@@ -261,7 +261,7 @@ TEST(StagedFiles, AFolderIsMadeWhenMissingAndAFileInItsPlaceIsNamed) {
 
 // A link to a file is followed: the file it points to gets the new text and the link stays.
 TEST(StagedFiles, ALinkToAFileIsFollowed) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("shared/Names1.txt", "old\r\n");
   const QString link = QDir(test.folder()).filePath("Student1.txt");
   ASSERT_TRUE(QFile::link(QDir(test.folder()).filePath("shared/Names1.txt"), link));

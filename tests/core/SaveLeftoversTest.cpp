@@ -1,10 +1,8 @@
 #include "core/SaveLeftovers.h"
 #include "core/SaveSteps.h"
 #include "core/TextFiles.h"
-#include "platform/Clock.h"
-#include "platform/Program.h"
 
-#include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +14,7 @@
 
 namespace {
 
-using testing_support::TestProgram;
+using testing_support::TestFiles;
 
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -24,11 +22,8 @@ QStringList entries(const QString& folder) {
                                 QDir::Name);
 }
 
-// The program starting over the folder, as main() starts it.
-void startProgram(TestProgram& test) {
-  platform::Program program(std::make_unique<platform::TextFiles>(test.folder()), test.sound(),
-                            test.links(), test.clock());
-}
+// The clean-up that the program runs at start.
+void startProgram(const TestFiles& test) { platform::TextFiles(test.folder()).removeLeftovers(); }
 
 // Steps that stop the process the moment the new text is complete, as a kill would.
 class KilledBeforeTheRename : public platform::SaveSteps {
@@ -67,7 +62,7 @@ void killedWhileSaving(const QString& folder, const QString& name) {
 // The temporary file that a killed save leaves beside its target is gone after the next start,
 // and the old file is still whole.
 TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("Student1.txt", "Ann\r\n");
   test.writeFile("AttendanceLists/AttendanceList- Room 4_05 7 2012.txt", "list\r\n");
   killedWhileSaving(test.folder(), "Student1.txt");
@@ -87,7 +82,7 @@ TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
 // Only this program's own temporary files of processes that have ended go; a teacher's file, a
 // folder or a link of the same look, and the file of a save still running elsewhere all stay.
 TEST(SaveLeftovers, OnlyItsOwnLeftoversAreRemoved) {
-  TestProgram test;
+  TestFiles test;
   const QDir folder(test.folder());
   const QString running = QString::number(::getppid());
   const QString ended = "2147483646";

@@ -1,0 +1,56 @@
+#include "support/FailingSaveSteps.h"
+
+#include "core/SaveLeftovers.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+namespace testing_support {
+
+bool FailingSaveSteps::fails(Step step, const QByteArray& temporaryPath) const {
+  const QString target = platform::targetOfTemporary(QFile::decodeName(temporaryPath));
+  for (const QString& key : {target, QString()}) {
+    if (const auto failure = m_failures.constFind({step, key}); failure != m_failures.cend()) {
+      errno = failure.value();
+      return true;
+    }
+  }
+  return false;
+}
+
+int FailingSaveSteps::open(const QByteArray& path, int flags, mode_t mode) {
+  if (fails(Step::Open, path)) {
+    return -1;
+  }
+  const int fd = SaveSteps::open(path, flags, mode);
+  m_pathOfFd.insert(fd, path);
+  return fd;
+}
+
+ssize_t FailingSaveSteps::write(int fd, const char* data, size_t size) {
+  return fails(Step::Write, fd) ? -1 : SaveSteps::write(fd, data, size);
+}
+
+// Window tests do not wait for the disk to store every file they save; the real sync is tested
+// with the system's own steps.
+int FailingSaveSteps::sync(int fd) { return fails(Step::Sync, fd) ? -1 : 0; }
+
+// The file is closed even when the close is to report a failure, as the system does.
+int FailingSaveSteps::close(int fd) {
+  const bool failing = fails(Step::Close, fd);
+  const int error = errno;
+  m_pathOfFd.remove(fd);
+  const int closed = SaveSteps::close(fd);
+  if (failing) {
+    errno = error;
+    return -1;
+  }
+  return closed;
+}
+
+int FailingSaveSteps::rename(const QByteArray& from, const QByteArray& to) {
+  return fails(Step::Rename, from) ? -1 : SaveSteps::rename(from, to);
+}
+
+}  // namespace testing_support
