@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,19 +36,35 @@ class KilledBeforeTheRename : public platform::SaveSteps {
   int rename(const QByteArray&, const QByteArray&) override { ::_exit(0); }
 };
 
-TEST(SaveLeftovers, ATemporaryFileSaysWhatItIsAndNamesItsTarget) {
+// What this process writes into a temporary name: "<host>-<process number space>-".
+QString thisComputerAndSpace() {
+  QString host = QSysInfo::machineHostName();
+  host.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+  struct stat status {};
+  EXPECT_EQ(::stat("/proc/self/ns/pid", &status), 0);
+  return host + "-" + QString::number(status.st_ino) + "-";
+}
+
+TEST(SaveLeftovers, ATemporaryFileSaysWhatItIsWhoWritesItAndNamesItsTarget) {
   const QString temporary = platform::temporaryPathFor("/school/Student7.txt");
-  EXPECT_TRUE(temporary.startsWith("/school/Student7.txt.kestrova-saving-" +
-                                   QString::number(::getpid()) + "-"))
+  const QString start = "/school/Student7.txt.kestrova-saving-" + thisComputerAndSpace() +
+                        QString::number(::getpid()) + "-";
+  EXPECT_TRUE(temporary.startsWith(start)) << temporary.toStdString();
+  EXPECT_TRUE(QRegularExpression("\\A[A-Za-z0-9]{6}\\z").match(temporary.mid(start.size())).hasMatch())
       << temporary.toStdString();
   EXPECT_EQ(platform::targetOfTemporary(temporary), "/school/Student7.txt");
   EXPECT_NE(platform::temporaryPathFor("/school/Student7.txt"), temporary);
-  for (const char* other : {"/school/Student7.txt", "/school/Student7.txt.kestrova-saving-",
-                            "/school/Student7.txt.kestrova-saving-12-abc",
-                            "/school/Student7.txt.kestrova-saving-12-abcdef.txt",
-                            "/school/Student7.txt.Kestrova-saving-12-abcdef"}) {
-    EXPECT_EQ(platform::targetOfTemporary(other), "") << other;
+}
+
+// A process that has ended, its number not yet handed out again.
+QString endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
   }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return QString::number(child);
 }
 
 // A save whose process is killed between writing its temporary file and renaming it.
@@ -79,43 +100,79 @@ TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
 }
 
-// Only this program's own temporary files of processes that have ended go; a teacher's file, a
-// folder or a link of the same look, and the file of a save still running elsewhere all stay.
-TEST(SaveLeftovers, OnlyItsOwnLeftoversAreRemoved) {
+void setAgeInHours(const QString& path, int hours) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600),
+                               QFileDevice::FileModificationTime));
+}
+
+// The start-up clean-up removes exactly the names the program writes, of saves that have ended: a
+// process of this computer and process number space that is gone, or a file last written more
+// than a day ago. What another copy may still be writing, and every other name, stays.
+TEST(SaveLeftovers, OnlyTheProgramsOwnLeftoversOfEndedSavesAreRemoved) {
+  const QString here = thisComputerAndSpace();
+  const QString ended = endedProcess();
+  const QString otherSpace = here.section('-', 0, 0) + "-" +
+                             QString::number(here.section('-', 1, 1).toULongLong() + 1) + "-";
+  struct Case {
+    QString name;
+    int hours;  // since the file was last written
+    bool removed;
+  };
+  const QString saving = "Student1.txt.kestrova-saving-";
+  const Case cases[] = {
+      {saving + here + ended + "-a1B2c3", 0, true},
+      {"AttendanceLists/AttendanceList- Room 4_05 7 2012.txt.kestrova-saving-" + here + ended +
+           "-zzzzzz",
+       0, true},
+      {"Student\n2.txt.kestrova-saving-" + here + ended + "-a1B2c3", 0, true},
+      {saving + here + QString::number(::getpid()) + "-Q9q9Q9", 0, true},
+      // Process 1 runs in every process number space.
+      {saving + here + "1-a1B2c3", 0, false},
+      {saving + here + "1-a1B2c3x", 25, false},
+      {saving + here + "1-a1B2c4", 25, true},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 0, false},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c4", 23, false},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c5", 25, true},
+      {saving + otherSpace + ended + "-a1B2c3", 0, false},
+      {saving + otherSpace + ended + "-a1B2c4", 25, true},
+      // Names the program never writes, however old.
+      {saving + here + ended + "-a1B2c3\n", 25, false},
+      {saving + here + "0" + ended + "-a1B2c3", 25, false},
+      {saving + here.section('-', 0, 0) + "-0" + here.section('-', 1, 1) + "-" + ended +
+           "-a1B2c3",
+       25, false},
+      {saving + here + "0-a1B2c3", 25, false},
+      {saving + here + "4194304-a1B2c3", 25, false},
+      {saving + "other.pc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
+      {saving + "-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
+      {saving + ended + "-a1B2c3", 25, false},
+      {saving + here + ended + "-a1B2c", 25, false},
+      {saving + here + ended + "-a1B2c3.txt", 25, false},
+      {"Student1.txt.KESTROVA-SAVING-" + here + ended + "-a1B2c3", 25, false},
+      {".kestrova-saving-" + here + ended + "-a1B2c3", 25, false},
+      {"Student1.txt.kestrova-saving-notes", 25, false},
+      {"Student1.txt", 25, false},
+      {"Student1.txt~", 25, false},
+      {"Old/Student1.txt", 25, false},
+  };
   TestFiles test;
-  const QDir folder(test.folder());
-  const QString running = QString::number(::getppid());
-  const QString ended = "2147483646";
-  const QStringList leftovers{
-      "Student1.txt.kestrova-saving-" + ended + "-a1B2c3",
-      "AttendanceLists/AttendanceList- Room 4_05 7 2012.txt.kestrova-saving-" + ended + "-zzzzzz",
-      "Student2.txt.kestrova-saving-" + QString::number(::getpid()) + "-Q9q9Q9",
-  };
-  const QStringList kept{
-      "Student1.txt",
-      "Student1.txt.kestrova-saving-" + running + "-a1B2c3",
-      "Student1.txt.kestrova-saving-notes",
-      "Student1.txt.kestrova-saving-" + ended + "-a1B2c",
-      "Student1.txt.KESTROVA-SAVING-" + ended + "-a1B2c3",
-      "Student1.txt~",
-      "Old/Student1.txt",
-  };
-  for (const QString& name : leftovers + kept) {
-    test.writeFile(name, "x");
+  for (const Case& c : cases) {
+    test.writeFile(c.name, "x");
+    setAgeInHours(QDir(test.folder()).filePath(c.name), c.hours);
   }
-  ASSERT_TRUE(folder.mkdir("MsgSwitch.txt.kestrova-saving-" + ended + "-folder"));
+  const QDir folder(test.folder());
+  ASSERT_TRUE(folder.mkdir("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
   ASSERT_TRUE(QFile::link(folder.filePath("Student1.txt"),
-                          folder.filePath("Student3.txt.kestrova-saving-" + ended + "-linkxx")));
+                          folder.filePath("Student3.txt.kestrova-saving-" + here + ended + "-linkxx")));
 
   startProgram(test);
-  for (const QString& name : leftovers) {
-    EXPECT_FALSE(test.fileExists(name)) << name.toStdString();
+  for (const Case& c : cases) {
+    EXPECT_EQ(test.fileExists(c.name), !c.removed) << c.name.toStdString();
   }
-  for (const QString& name : kept) {
-    EXPECT_EQ(test.readFile(name), "x") << name.toStdString();
-  }
-  EXPECT_TRUE(folder.exists("MsgSwitch.txt.kestrova-saving-" + ended + "-folder"));
-  EXPECT_TRUE(QFileInfo(folder.filePath("Student3.txt.kestrova-saving-" + ended + "-linkxx"))
+  EXPECT_TRUE(folder.exists("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
+  EXPECT_TRUE(QFileInfo(folder.filePath("Student3.txt.kestrova-saving-" + here + ended + "-linkxx"))
                   .isSymLink());
 }
 
