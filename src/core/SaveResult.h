@@ -16,6 +16,9 @@ class SaveResult {
   // The new text was written, but its temporary file was gone when it was to be put in place:
   // something else removed it.
   static SaveResult vanished(QString where);
+  // Every new file was put in place, but the disk reported this errno when asked to store the
+  // folder that holds them: they may be lost when the computer is switched off.
+  static SaveResult notStored(QString where, int error);
 
   bool ok() const { return m_problem == Problem::None; }
   const QString& where() const { return m_where; }
@@ -31,8 +34,11 @@ class SaveResult {
   bool partlySaved() const { return m_partlySaved; }
   void setPartlySaved() { m_partlySaved = true; }
 
+  // What a failed save changed on disk, as one sentence; empty when it changed nothing.
+  QString onDisk() const;
+
  private:
-  enum class Problem { None, SystemError, NotAFile, Vanished };
+  enum class Problem { None, SystemError, NotAFile, Vanished, NotStored };
 
   SaveResult() = default;
   SaveResult(Problem problem, QString where, int error);

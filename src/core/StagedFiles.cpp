@@ -47,6 +47,11 @@ bool writeAll(SaveSteps& steps, int fd, const QByteArray& bytes) {
   return true;
 }
 
+// The answers of a disk that has no way to sync a folder, rather than one that failed to.
+bool cannotSyncFolders(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 QByteArray folderOf(const QByteArray& path) {
   return QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
 }
@@ -108,7 +113,7 @@ SaveResult StagedFiles::commit() {
   for (const Staged& staged : m_staged) {
     if (m_steps.rename(staged.temporary, staged.target) != 0) {
       SaveResult result = failed(QFile::decodeName(staged.target), errno);
-      syncRenamed();
+      static_cast<void>(syncRenamed());
       if (m_renamed > 0) {
         result.setPartlySaved();
       }
@@ -116,22 +121,29 @@ SaveResult StagedFiles::commit() {
     }
     ++m_renamed;
   }
-  syncRenamed();
+  if (const Unstored unstored = syncRenamed(); unstored.error != 0) {
+    return SaveResult::notStored(unstored.folder, unstored.error);
+  }
   return SaveResult::saved();
 }
 
 // The renames reach the disk as well, so that a computer switched off right after a save still
-// has it. A disk that cannot sync a folder, as some network shares cannot, has the files in place
-// all the same: the save is made.
-void StagedFiles::syncRenamed() {
+// has it. A disk that cannot sync a folder at all, as some network shares cannot, has the files in
+// place all the same: for it the save is made. Any other error is the disk's own and is told.
+StagedFiles::Unstored StagedFiles::syncRenamed() {
+  Unstored unstored;
   QList<QByteArray> synced;
   for (qsizetype i = 0; i < m_renamed; ++i) {
     const QByteArray folder = folderOf(m_staged.at(i).target);
-    if (!synced.contains(folder)) {
-      synced.append(folder);
-      static_cast<void>(m_steps.syncFolder(folder));
+    if (synced.contains(folder)) {
+      continue;
+    }
+    synced.append(folder);
+    if (m_steps.syncFolder(folder) != 0 && !cannotSyncFolders(errno) && unstored.error == 0) {
+      unstored = {relative(QFile::decodeName(folder)), errno};
     }
   }
+  return unstored;
 }
 
 // A missing folder, or a file where a folder should be, is named itself: the first one on the
@@ -158,8 +170,10 @@ SaveResult StagedFiles::failed(const QString& target, int error) const {
   return SaveResult::failed(relative(target), error);
 }
 
+// The program folder itself is the empty name.
 QString StagedFiles::relative(const QString& path) const {
-  return QDir(m_folder).relativeFilePath(path);
+  const QString name = QDir(m_folder).relativeFilePath(path);
+  return name == u'.' ? QString() : name;
 }
 
 }  // namespace platform

@@ -27,7 +27,8 @@ class StagedFiles {
   [[nodiscard]] SaveResult stage(const QString& name, const QByteArray& bytes);
 
   // Renames every staged file over its target, in the order they were staged, then syncs the
-  // folders of those it renamed.
+  // folders of those it renamed. A folder sync that the disk fails is a failed save, although the
+  // files are in place.
   [[nodiscard]] SaveResult commit();
 
  private:
@@ -36,7 +37,13 @@ class StagedFiles {
     QByteArray target;
   };
 
-  void syncRenamed();  // the folders of the files renamed so far
+  // A folder that the disk failed to store, relative to the program folder, and the errno.
+  struct Unstored {
+    QString folder;
+    int error = 0;
+  };
+
+  Unstored syncRenamed();  // the folders of the files renamed so far
   SaveResult failed(const QString& target, int error) const;
   QString relative(const QString& path) const;
 

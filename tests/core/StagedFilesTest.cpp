@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -187,6 +188,43 @@ TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
     expected.replaceInStrings("PROGRAM", QFileInfo(test.folder()).fileName());
     EXPECT_EQ(steps.steps, expected);
     EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
+  }
+}
+
+// Only a disk that has no way to sync a folder, as some network shares, has the save made without
+// it; any other error from the folder's sync is told: the files are in place, but the disk may
+// not keep them.
+TEST(StagedFiles, AFolderSyncThatTheDiskFailsIsNotASave) {
+  struct Case {
+    const char* folder;  // whose sync fails: the program folder or the list folder
+    int error;
+    const char* why;  // empty for a save that is made
+  };
+  const Case cases[] = {
+      {"", EINVAL, ""},
+      {"", ENOTSUP, ""},
+      {"AttendanceLists", ENOSYS, ""},
+      {"", EIO, "The disk reported an error."},
+      {"", ENOSPC, "The disk is full."},
+      {"AttendanceLists", EROFS, "The disk is read-only."},
+      {"AttendanceLists", EACCES, "The program is not allowed to write there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + std::strerror(c.error));
+    TestFiles test;
+    test.writeFile("Student1.txt", "old\r\n");
+    test.writeFile("AttendanceLists/Day.txt", "old\r\n");
+    test.files().failStep(Step::SyncFolder, c.folder, c.error);
+    const platform::SaveResult result = test.files().WriteValueLines(
+        {{"Student1.txt", {"Ann"}}, {"AttendanceLists/Day.txt", {"Bo"}}});
+    const bool saved = std::string(c.why).empty();
+    EXPECT_EQ(result.ok(), saved);
+    EXPECT_EQ(result.where(), saved ? "" : c.folder);
+    EXPECT_EQ(result.why(), c.why);
+    EXPECT_EQ(result.onDisk(),
+              saved ? "" : "The new text is in place, but the disk may not keep it.");
+    EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
+    EXPECT_EQ(test.readFile("AttendanceLists/Day.txt"), "Bo\r\n");
   }
 }
 

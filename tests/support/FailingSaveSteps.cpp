@@ -2,21 +2,25 @@
 
 #include "core/SaveLeftovers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 
 namespace testing_support {
 
-bool FailingSaveSteps::fails(Step step, const QByteArray& temporaryPath) const {
-  const QString target = platform::targetOfTemporary(QFile::decodeName(temporaryPath));
-  for (const QString& key : {target, QString()}) {
+bool FailingSaveSteps::failsFor(Step step, const QString& path) const {
+  for (const QString& key : {path, QString()}) {
     if (const auto failure = m_failures.constFind({step, key}); failure != m_failures.cend()) {
       errno = failure.value();
       return true;
     }
   }
   return false;
+}
+
+bool FailingSaveSteps::fails(Step step, const QByteArray& temporaryPath) const {
+  return failsFor(step, platform::targetOfTemporary(QFile::decodeName(temporaryPath)));
 }
 
 int FailingSaveSteps::open(const QByteArray& path, int flags, mode_t mode) {
@@ -51,6 +55,12 @@ int FailingSaveSteps::close(int fd) {
 
 int FailingSaveSteps::rename(const QByteArray& from, const QByteArray& to) {
   return fails(Step::Rename, from) ? -1 : SaveSteps::rename(from, to);
+}
+
+int FailingSaveSteps::syncFolder(const QByteArray& path) {
+  return failsFor(Step::SyncFolder, QDir::cleanPath(QFile::decodeName(path)))
+             ? -1
+             : SaveSteps::syncFolder(path);
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include "core/SaveSteps.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -13,12 +14,14 @@ namespace testing_support {
 // network share makes it fail.
 class FailingSaveSteps : public platform::SaveSteps {
  public:
-  enum class Step { Open, Write, Sync, Close, Rename };
+  // SyncFolder is keyed by the folder's path, the others by the path of the file being saved.
+  enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
 
   // The step fails with the errno while the file at the path is saved; an empty path stands for
   // every file.
   void fail(Step step, const QString& targetPath, int error) {
-    m_failures.insert({step, targetPath}, error);
+    m_failures.insert({step, targetPath.isEmpty() ? targetPath : QDir::cleanPath(targetPath)},
+                      error);
   }
 
   int open(const QByteArray& path, int flags, mode_t mode) override;
@@ -26,9 +29,12 @@ class FailingSaveSteps : public platform::SaveSteps {
   int sync(int fd) override;
   int close(int fd) override;
   int rename(const QByteArray& from, const QByteArray& to) override;
+  int syncFolder(const QByteArray& path) override;
 
  private:
-  // Sets errno and says so when the step is to fail for the temporary file's target.
+  // Sets errno and says so when the step is to fail for the path.
+  bool failsFor(Step step, const QString& path) const;
+  // The same for the temporary file's target.
   bool fails(Step step, const QByteArray& temporaryPath) const;
   bool fails(Step step, int fd) const { return fails(step, m_pathOfFd.value(fd)); }
 
