@@ -28,9 +28,9 @@ QString SaveResult::onDisk() const {
   if (m_problem == Problem::NotStored) {
     return QStringLiteral("The new text is in place, but the disk may not keep it.");
   }
-  if (m_partlySaved) {
-    return QStringLiteral(
-        "Some of the files were saved before this one failed; the others are as they were.");
+  if (partlySaved()) {
+    return QStringLiteral("These files are new: %1; the others are as they were.")
+        .arg(m_newFiles.join(QStringLiteral(", ")));
   }
   return {};
 }

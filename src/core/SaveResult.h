@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -30,9 +31,11 @@ class SaveResult {
   QString why() const { return why(m_where); }
 
   // Set when some of the files that a save replaces together were already replaced before it
-  // failed; otherwise a failed save left everything on disk as it was.
-  bool partlySaved() const { return m_partlySaved; }
-  void setPartlySaved() { m_partlySaved = true; }
+  // failed and could not be put back: these stay new, the others are as they were. Otherwise a
+  // failed save left everything on disk as it was.
+  bool partlySaved() const { return !m_newFiles.isEmpty(); }
+  const QStringList& newFiles() const { return m_newFiles; }
+  void setNewFiles(QStringList names) { m_newFiles = std::move(names); }
 
   // What a failed save changed on disk, as one sentence; empty when it changed nothing.
   QString onDisk() const;
@@ -46,7 +49,7 @@ class SaveResult {
   Problem m_problem = Problem::None;
   QString m_where;
   int m_error = 0;
-  bool m_partlySaved = false;
+  QStringList m_newFiles;
 };
 
 }  // namespace platform

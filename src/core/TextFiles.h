@@ -42,7 +42,9 @@ class TextFiles {
     QStringList values;
   };
 
-  // Replaces every file as WriteValueLine does, all of them or, when any one fails, none.
+  // Replaces every file as WriteValueLine does, all of them or, when any one fails, none: what
+  // was replaced before the failure is put back. Only when that fails too are some of them new,
+  // and the result names them.
   [[nodiscard]] SaveResult WriteValueLines(const QList<ValueFile>& files);
 
   // The same as WriteValueLine, with each line written exactly as it stands: for files that are
@@ -52,8 +54,8 @@ class TextFiles {
   // Creates the folder when it does not exist yet.
   [[nodiscard]] SaveResult makeFolder(const QString& name);
 
-  // Removes what saves cut short by a crash left behind: their temporary files, in the folder
-  // and in the folders directly inside it.
+  // Tidies what saves cut short by a crash or a kill left behind, in the folder and in the
+  // folders directly inside it, so that the files of each such save are wholly old or wholly new.
   void removeLeftovers() const;
 
  private:

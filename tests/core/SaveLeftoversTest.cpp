@@ -50,7 +50,8 @@ TEST(SaveLeftovers, ATemporaryFileSaysWhatItIsWhoWritesItAndNamesItsTarget) {
   const QString start = "/school/Student7.txt.kestrova-saving-" + thisComputerAndSpace() +
                         QString::number(::getpid()) + "-";
   EXPECT_TRUE(temporary.startsWith(start)) << temporary.toStdString();
-  EXPECT_TRUE(QRegularExpression("\\A[A-Za-z0-9]{6}\\z").match(temporary.mid(start.size())).hasMatch())
+  const QRegularExpression random("\\A[A-Za-z0-9]{6}\\z");
+  EXPECT_TRUE(random.match(temporary.mid(start.size())).hasMatch())
       << temporary.toStdString();
   EXPECT_EQ(platform::targetOfTemporary(temporary), "/school/Student7.txt");
   EXPECT_NE(platform::temporaryPathFor("/school/Student7.txt"), temporary);
@@ -98,6 +99,102 @@ TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(entries(test.folder() + "/AttendanceLists"),
             QStringList{"AttendanceList- Room 4_05 7 2012.txt"});
   EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
+}
+
+// Steps that stop the process, as a kill would, just before the step of the given number; on a
+// disk without hard links, as a memory stick, a file cannot be given a second name.
+class KilledAtStep : public platform::SaveSteps {
+ public:
+  KilledAtStep(int step, bool hardLinks) : m_left(step), m_hardLinks(hardLinks) {}
+  int open(const QByteArray& path, int flags, mode_t mode) override {
+    return next() ? SaveSteps::open(path, flags, mode) : -1;
+  }
+  ssize_t write(int fd, const char* data, size_t size) override {
+    return next() ? SaveSteps::write(fd, data, size) : -1;
+  }
+  int sync(int fd) override { return next() ? SaveSteps::sync(fd) : -1; }
+  int close(int fd) override { return next() ? SaveSteps::close(fd) : -1; }
+  int rename(const QByteArray& from, const QByteArray& to) override {
+    return next() ? SaveSteps::rename(from, to) : -1;
+  }
+  int link(const QByteArray& from, const QByteArray& to) override {
+    if (next() && m_hardLinks) {
+      return SaveSteps::link(from, to);
+    }
+    errno = EPERM;
+    return -1;
+  }
+  int syncFolder(const QByteArray& path) override {
+    return next() ? SaveSteps::syncFolder(path) : -1;
+  }
+
+ private:
+  bool next() {
+    if (--m_left == 0) {
+      ::_exit(0);
+    }
+    return true;
+  }
+  int m_left;
+  bool m_hardLinks;
+};
+
+// A roster save killed at each of its steps in turn, while it writes, keeps, renames or syncs:
+// after the next start the roster is wholly old or wholly new, byte for byte, with nothing left
+// beside it. A save killed after its last rename, while it removes what it kept, is finished.
+TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNextStart) {
+  const QList<std::pair<QString, QByteArray>> before{{"ClassNameTXT.txt", "Room 4\r\n"},
+                                                     {"Student1.txt", "Ann\r\n"},
+                                                     {"Student2.txt", QByteArray()},
+                                                     {"MsgSwitch.txt", "OFF\r\n"}};
+  QList<platform::TextFiles::ValueFile> save;
+  QList<std::pair<QString, QByteArray>> after;
+  for (const auto& [name, bytes] : before) {
+    save.append({name, {"new"}});
+    after.append({name, "new\r\n"});
+  }
+  for (const bool hardLinks : {true, false}) {
+    int old = 0;
+    int made = 0;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(std::to_string(step) + (hardLinks ? "" : ", no hard links"));
+      TestFiles test;
+      for (const auto& [name, bytes] : before) {
+        if (!bytes.isNull()) {
+          test.writeFile(name, bytes);
+        }
+      }
+      const pid_t child = ::fork();
+      if (child == 0) {
+        platform::TextFiles files(test.folder(), std::make_unique<KilledAtStep>(step, hardLinks));
+        ::_exit(files.WriteValueLines(save).ok() ? 1 : 2);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (WEXITSTATUS(status) == 1) {
+        break;  // the save was done before this step
+      }
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+
+      startProgram(test);
+      const bool isNew = test.readFile("Student1.txt") == "new\r\n";
+      QStringList names;
+      for (const auto& [name, bytes] : isNew ? after : before) {
+        EXPECT_EQ(test.readFile(name), bytes) << name.toStdString();
+        if (!bytes.isNull()) {
+          names.append(name);
+        }
+      }
+      names.sort();
+      EXPECT_EQ(entries(test.folder()), names);
+      ++(isNew ? made : old);
+    }
+    // 16 steps write the files, 5 keep them, then a folder sync, the renames (3 more that rename
+    // aside where there are no hard links) and a last folder sync.
+    EXPECT_EQ(old, hardLinks ? 26 : 29);
+    EXPECT_EQ(made, 1);
+  }
 }
 
 void setAgeInHours(const QString& path, int hours) {
@@ -164,16 +261,15 @@ TEST(SaveLeftovers, OnlyTheProgramsOwnLeftoversOfEndedSavesAreRemoved) {
   }
   const QDir folder(test.folder());
   ASSERT_TRUE(folder.mkdir("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
-  ASSERT_TRUE(QFile::link(folder.filePath("Student1.txt"),
-                          folder.filePath("Student3.txt.kestrova-saving-" + here + ended + "-linkxx")));
+  const QString link = "Student3.txt.kestrova-saving-" + here + ended + "-linkxx";
+  ASSERT_TRUE(QFile::link(folder.filePath("Student1.txt"), folder.filePath(link)));
 
   startProgram(test);
   for (const Case& c : cases) {
     EXPECT_EQ(test.fileExists(c.name), !c.removed) << c.name.toStdString();
   }
   EXPECT_TRUE(folder.exists("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
-  EXPECT_TRUE(QFileInfo(folder.filePath("Student3.txt.kestrova-saving-" + here + ended + "-linkxx"))
-                  .isSymLink());
+  EXPECT_TRUE(QFileInfo(folder.filePath(link)).isSymLink());
 }
 
 }  // namespace

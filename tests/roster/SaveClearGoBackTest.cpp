@@ -274,9 +274,9 @@ TEST(SaveClearGoBack, AFailedWriteKeepsTheEditorOpenWithItsTextAndSaysSo) {
   }
 }
 
-// After the renames the program folder is synced; only a disk that cannot sync a folder at all
-// has the roster saved without it. Any other error keeps the editor open and says that the new
-// roster is in place but may not be kept.
+// The program folder is synced before the renames, so that what the save keeps reaches the disk,
+// and after them; only a disk that cannot sync a folder at all has the roster saved without it.
+// Any other error stops the save before its first rename, keeps the editor open and says so.
 TEST(SaveClearGoBack, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
   using Step = testing_support::FailingSaveSteps::Step;
   for (const int error : {EINVAL, EIO}) {
@@ -288,7 +288,7 @@ TEST(SaveClearGoBack, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
     test.files().failStep(Step::SyncFolder, QString(), error);
     click(editor->SaveRoster);
     settle();
-    EXPECT_EQ(test.readFile(roster::kClassNameFile), "Room 5\r\n");
+    EXPECT_EQ(test.readFile(roster::kClassNameFile), error == EINVAL ? "Room 5\r\n" : "Room 4\r\n");
     shell::SaveFailed* notice = test.forms().find<shell::SaveFailed>();
     if (error == EINVAL) {
       EXPECT_NE(test.forms().find<shell::SetUpdate>(), nullptr);
@@ -302,7 +302,7 @@ TEST(SaveClearGoBack, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->message().toStdString(),
               "The roster was not saved.\nWhy: The disk reported an error.\n"
-              "The new text is in place, but the disk may not keep it.");
+              "Nothing on disk was changed.");
   }
 }
 

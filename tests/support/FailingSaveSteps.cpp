@@ -53,8 +53,18 @@ int FailingSaveSteps::close(int fd) {
   return closed;
 }
 
+// A rename from a kept file puts it back; one to a kept file moves the old file aside, as part of
+// the rename of the new one into its place.
 int FailingSaveSteps::rename(const QByteArray& from, const QByteArray& to) {
-  return fails(Step::Rename, from) ? -1 : SaveSteps::rename(from, to);
+  const std::optional<platform::SaveFile> kept = platform::saveFileOf(QFile::decodeName(from));
+  const bool failing = kept && kept->kind == platform::SaveFileKind::Keeping
+                           ? failsFor(Step::PutBack, kept->target)
+                           : fails(Step::Rename, from) || fails(Step::Rename, to);
+  return failing ? -1 : SaveSteps::rename(from, to);
+}
+
+int FailingSaveSteps::link(const QByteArray& from, const QByteArray& to) {
+  return fails(Step::Link, to) ? -1 : SaveSteps::link(from, to);
 }
 
 int FailingSaveSteps::syncFolder(const QByteArray& path) {

@@ -15,7 +15,8 @@ namespace testing_support {
 class FailingSaveSteps : public platform::SaveSteps {
  public:
   // SyncFolder is keyed by the folder's path, the others by the path of the file being saved.
-  enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+  // Link keeps the file being replaced, PutBack renames it back after a failed rename.
+  enum class Step { Open, Write, Sync, Close, Rename, SyncFolder, Link, PutBack };
 
   // The step fails with the errno while the file at the path is saved; an empty path stands for
   // every file.
@@ -30,6 +31,7 @@ class FailingSaveSteps : public platform::SaveSteps {
   int close(int fd) override;
   int rename(const QByteArray& from, const QByteArray& to) override;
   int syncFolder(const QByteArray& path) override;
+  int link(const QByteArray& from, const QByteArray& to) override;
 
  private:
   // Sets errno and says so when the step is to fail for the path.
