@@ -72,6 +72,22 @@ TEST(RegularFile, AFileTooLargeToBeAValueFileReadsAsAFileWithNoValue) {
   EXPECT_EQ(fieldsStored(test.files(), "Student3.txt").value(0), "Ann");
 }
 
+// A file of many fields makes its reader change the window once for each: past 64 KB (65,536
+// bytes), which no value file of the program comes near, it reads as no value, so that no window
+// takes longer than a second to open.
+TEST(RegularFile, AValueFileLargerThan64KBReadsAsAFileWithNoValue) {
+  TestFiles test;
+  for (const qsizetype size : {qsizetype(65536), qsizetype(65537), qsizetype(1) << 20}) {
+    QByteArray bytes;
+    while (bytes.size() < size) {
+      bytes += "30\r\n1\r\n";
+    }
+    bytes.truncate(size);
+    test.writeFile("StudentNumberTXT.txt", bytes);
+    EXPECT_EQ(fieldsStored(test.files(), "StudentNumberTXT.txt").isEmpty(), size > 65536) << size;
+  }
+}
+
 TEST(RegularFile, ALinkToAnOrdinaryFileReadsThatFile) {
   TestFiles test;
   test.writeFile("shared/Names1.txt", "Ann\r\n");
