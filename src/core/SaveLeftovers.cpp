@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
