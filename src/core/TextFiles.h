@@ -33,7 +33,8 @@ class TextFiles {
 
   // Replaces the file whole with one line per value, each ending CR LF, written so that
   // ReadLastField gives each value back exactly. A failed save names the file and why, and
-  // leaves whatever was on disk untouched.
+  // leaves whatever was on disk untouched, but for a folder the disk failed to store once the new
+  // file was in place: then onDisk() says so.
   [[nodiscard]] SaveResult WriteValueLine(const QString& name, const QStringList& values);
 
   // One file of a save that replaces several files together, and its values.
