@@ -1,13 +1,17 @@
 #include "core/SaveLeftovers.h"
 
+#include "core/SaveSteps.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <limits>
+#include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,63 +19,125 @@ namespace platform {
 
 namespace {
 
-const QString kMarker = QStringLiteral(".kestrova-saving-");
-constexpr int kRandomLength = 6;
+// A save takes seconds, even on a slow network share: one whose files were last written a day ago
+// has ended, whichever computer made it and whether or not its process number was handed out
+// again. A day also leaves room for the clocks of two computers that disagree.
+constexpr qint64 kLeftoverAgeSeconds = 24 * 60 * 60;
 
-const QRegularExpression& temporaryPattern() {
-  static const QRegularExpression pattern(
-      QStringLiteral("^(.+)\\.kestrova-saving-([0-9]{1,10})-[A-Za-z0-9]{6}$"),
-      QRegularExpression::DotMatchesEverythingOption);
-  return pattern;
-}
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
-QString randomLetters() {
-  static const QString letters =
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-  QString random;
-  for (int i = 0; i < kRandomLength; ++i) {
-    random.append(letters.at(QRandomGenerator::global()->bounded(letters.size())));
+std::optional<struct stat> statusOf(const QString& path) {
+  struct stat status {};
+  if (::lstat(encoded(path).constData(), &status) != 0) {
+    return std::nullopt;
   }
-  return random;
-}
-
-// A process that can no longer finish its save: gone, or this very process, which removes its
-// leftovers before it saves anything.
-bool isFinished(qint64 pid) {
-  if (pid == ::getpid()) {
-    return true;
-  }
-  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
-         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return status;
 }
 
 bool isPlainFile(const QString& path) {
-  struct stat status {};
-  return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+  const std::optional<struct stat> status = statusOf(path);
+  return status && S_ISREG(status->st_mode);
+}
+
+// A file that a save kept by a hard link is still its target while the target was not replaced.
+bool isSameFile(const QString& one, const QString& other) {
+  const std::optional<struct stat> a = statusOf(one);
+  const std::optional<struct stat> b = statusOf(other);
+  return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
+}
+
+void remove(const QString& path) { ::unlink(encoded(path).constData()); }
+
+// A process of this computer and process number space that can no longer finish its save: gone,
+// or this very process, which tidies up before it saves anything.
+bool hasEnded(const SaveFile& file) {
+  if (!file.thisSpace) {
+    return false;
+  }
+  if (file.process == ::getpid()) {
+    return true;
+  }
+  return ::kill(static_cast<pid_t>(file.process), 0) != 0 && errno == ESRCH;
+}
+
+bool isOld(const QList<SaveFile>& files) {
+  qint64 newest = 0;
+  for (const SaveFile& file : files) {
+    if (const std::optional<struct stat> status = statusOf(file.path)) {
+      newest = std::max(newest, qint64(status->st_mtime));
+    }
+  }
+  return QDateTime::currentSecsSinceEpoch() - newest > kLeftoverAgeSeconds;
 }
 
 }  // namespace
 
-QString temporaryPathFor(const QString& targetPath) {
-  return targetPath + kMarker + QString::number(::getpid()) + u'-' + randomLetters();
+QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files) {
+  QStringList left;
+  for (const SaveFile& file : files) {
+    if (file.kind == SaveFileKind::Keeping) {
+      if (!statusOf(file.path)) {
+        continue;  // a file to be renamed aside that the save did not reach
+      }
+      if (isSameFile(file.path, file.target)) {
+        remove(file.path);
+      } else if (steps.rename(encoded(file.path), encoded(file.target)) != 0) {
+        left.append(file.target);
+      }
+    } else if (file.kind == SaveFileKind::Adding) {
+      const QString temporary = saveFilePath(file.target, SaveFileKind::Saving, file.save);
+      // The target was renamed in by the save when its temporary file is gone.
+      if (!statusOf(temporary) && isPlainFile(file.target) &&
+          ::unlink(encoded(file.target).constData()) != 0) {
+        left.append(file.target);
+      } else {
+        remove(file.path);
+      }
+    }
+  }
+  if (left.isEmpty()) {
+    for (const SaveFile& file : files) {
+      if (file.kind == SaveFileKind::Saving) {
+        remove(file.path);
+      }
+    }
+  }
+  return left;
 }
 
-QString targetOfTemporary(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  const QRegularExpressionMatch match = temporaryPattern().match(path.mid(slash + 1));
-  return match.hasMatch() ? path.left(slash + 1) + match.captured(1) : QString();
+void removeKept(const QList<SaveFile>& files) {
+  for (const SaveFile& file : files) {
+    if (file.kind != SaveFileKind::Saving) {
+      remove(file.path);
+    }
+  }
 }
 
-void removeLeftovers(const QString& folder) {
-  const QDir dir(folder);
-  const QStringList names =
-      dir.entryList({QStringLiteral("*") + kMarker + QStringLiteral("*")},
-                    QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : names) {
-    const QRegularExpressionMatch match = temporaryPattern().match(name);
-    const QString path = dir.filePath(name);
-    if (match.hasMatch() && isFinished(match.captured(2).toLongLong()) && isPlainFile(path)) {
-      ::unlink(QFile::encodeName(path).constData());
+void removeLeftovers(const QStringList& folders) {
+  QHash<QString, QList<SaveFile>> saves;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.kestrova-*")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+      const QString path = dir.filePath(name);
+      if (std::optional<SaveFile> file = saveFileOf(path); file && isPlainFile(path)) {
+        saves[file->save].append(*file);
+      }
+    }
+  }
+  SaveSteps steps;
+  for (const QList<SaveFile>& files : std::as_const(saves)) {
+    if (!hasEnded(files.first()) && !isOld(files)) {
+      continue;
+    }
+    const bool cutShort = std::any_of(files.cbegin(), files.cend(), [](const SaveFile& file) {
+      return file.kind == SaveFileKind::Saving;
+    });
+    if (cutShort) {
+      static_cast<void>(putBack(steps, files));
+    } else {
+      removeKept(files);
     }
   }
 }

@@ -1,21 +1,33 @@
 #pragma once
 
+#include "core/SaveFileNames.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
-// A save writes its new text first into a temporary file beside the file it replaces, named after
-// it: "Student7.txt.kestrova-saving-4711-a8Kq2z" is the target's name, then what the file is, the
-// number of the process that writes it and six random letters or digits. Only this program makes
-// such names, so only its own leftovers are ever removed.
-QString temporaryPathFor(const QString& targetPath);
+class SaveSteps;
 
-// The path of the file that a temporary file was to replace, or an empty string when the path is
-// not one of this program's temporary files.
-QString targetOfTemporary(const QString& path);
+// Undoes a save cut short, given all its files (SaveFileNames.h): each kept file goes back over
+// its target, each target that the save added is removed again, and then its temporary files go.
+// The temporary files go last, since while any is left the save reads as cut short and the next
+// start finishes putting it back. Returns the targets that could not be put back: then nothing
+// more is removed.
+QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files);
 
-// Removes the temporary files that a save cut short by a crash or a kill left in the folder: those
-// whose process is no longer running. Nothing else is touched.
-void removeLeftovers(const QString& folder);
+// Removes the files of a save whose every rename was done: what it kept and its marks of added
+// files.
+void removeKept(const QList<SaveFile>& files);
+
+// Tidies what saves cut short by a crash or a kill left in the folders, so that every file is
+// wholly old or wholly new: a save that left a temporary file had not renamed all its files and
+// is put back; one that left none had, and only what it kept is removed. A save is tidied when its
+// process, on this computer and in this process number space, is no longer running, or when its
+// newest file was last written more than a day ago. What another copy of the program may still be
+// writing, on another computer sharing the folder or in another process number space, is left
+// alone until then. Nothing but the program's own files and the targets they name is touched.
+void removeLeftovers(const QStringList& folders);
 
 }  // namespace platform

@@ -20,6 +20,21 @@ SaveResult SaveResult::vanished(QString where) {
   return {Problem::Vanished, std::move(where), ENOENT};
 }
 
+SaveResult SaveResult::notStored(QString where, int error) {
+  return {Problem::NotStored, std::move(where), error};
+}
+
+QString SaveResult::onDisk() const {
+  if (m_problem == Problem::NotStored) {
+    return QStringLiteral("The new text is in place, but the disk may not keep it.");
+  }
+  if (partlySaved()) {
+    return QStringLiteral("These files are new: %1; the others are as they were.")
+        .arg(m_newFiles.join(QStringLiteral(", ")));
+  }
+  return {};
+}
+
 QString SaveResult::why(const QString& where) const {
   if (m_problem == Problem::None) {
     return {};

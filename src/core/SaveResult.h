@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ class SaveResult {
   // The new text was written, but its temporary file was gone when it was to be put in place:
   // something else removed it.
   static SaveResult vanished(QString where);
+  // Every new file was put in place, but the disk reported this errno when asked to store the
+  // folder that holds them: they may be lost when the computer is switched off.
+  static SaveResult notStored(QString where, int error);
 
   bool ok() const { return m_problem == Problem::None; }
   const QString& where() const { return m_where; }
@@ -27,12 +31,17 @@ class SaveResult {
   QString why() const { return why(m_where); }
 
   // Set when some of the files that a save replaces together were already replaced before it
-  // failed; otherwise a failed save left everything on disk as it was.
-  bool partlySaved() const { return m_partlySaved; }
-  void setPartlySaved() { m_partlySaved = true; }
+  // failed and could not be put back: these stay new, the others are as they were. Otherwise a
+  // failed save left everything on disk as it was.
+  bool partlySaved() const { return !m_newFiles.isEmpty(); }
+  const QStringList& newFiles() const { return m_newFiles; }
+  void setNewFiles(QStringList names) { m_newFiles = std::move(names); }
+
+  // What a failed save changed on disk, as one sentence; empty when it changed nothing.
+  QString onDisk() const;
 
  private:
-  enum class Problem { None, SystemError, NotAFile, Vanished };
+  enum class Problem { None, SystemError, NotAFile, Vanished, NotStored };
 
   SaveResult() = default;
   SaveResult(Problem problem, QString where, int error);
@@ -40,7 +49,7 @@ class SaveResult {
   Problem m_problem = Problem::None;
   QString m_where;
   int m_error = 0;
-  bool m_partlySaved = false;
+  QStringList m_newFiles;
 };
 
 }  // namespace platform

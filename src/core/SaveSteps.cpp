@@ -24,6 +24,10 @@ int SaveSteps::rename(const QByteArray& from, const QByteArray& to) {
   return ::rename(from.constData(), to.constData());
 }
 
+int SaveSteps::link(const QByteArray& from, const QByteArray& to) {
+  return ::link(from.constData(), to.constData());
+}
+
 int SaveSteps::syncFolder(const QByteArray& path) {
   const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {

@@ -18,6 +18,8 @@ class SaveSteps {
   virtual int sync(int fd);
   virtual int close(int fd);
   virtual int rename(const QByteArray& from, const QByteArray& to);
+  // Gives the file a second name.
+  virtual int link(const QByteArray& from, const QByteArray& to);
   // Makes the names in the folder, as renamed, reach the disk.
   virtual int syncFolder(const QByteArray& path);
 };

@@ -1,5 +1,6 @@
 #include "core/StagedFiles.h"
 
+#include "core/SaveFileNames.h"
 #include "core/SaveLeftovers.h"
 #include "core/SaveSteps.h"
 
@@ -47,18 +48,28 @@ bool writeAll(SaveSteps& steps, int fd, const QByteArray& bytes) {
   return true;
 }
 
-QByteArray folderOf(const QByteArray& path) {
-  return QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+// The answers of a disk that has no way to sync a folder, rather than one that failed to.
+bool cannotSyncFolders(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The answers of a disk that cannot give a file a second name, as a memory stick cannot: there
+// the file is kept by renaming it aside just before the new one takes its place.
+bool hasNoHardLinks(int error) {
+  return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS ||
+         error == EMLINK;
 }
 
 }  // namespace
 
 StagedFiles::StagedFiles(SaveSteps& steps, QString folder)
-    : m_steps(steps), m_folder(std::move(folder)) {}
+    : m_steps(steps), m_folder(std::move(folder)), m_save(newSaveName()) {}
 
 StagedFiles::~StagedFiles() {
-  for (qsizetype i = m_renamed; i < m_staged.size(); ++i) {
-    ::unlink(m_staged.at(i).temporary.constData());
+  if (!m_committed) {
+    for (const Staged& staged : m_staged) {
+      ::unlink(staged.temporary.constData());
+    }
   }
 }
 
@@ -81,12 +92,13 @@ SaveResult StagedFiles::stage(const QString& name, const QByteArray& bytes) {
     return failed(target, errno);
   }
 
-  const QByteArray temporary = QFile::encodeName(temporaryPathFor(target));
+  const QByteArray temporary =
+      QFile::encodeName(saveFilePath(target, SaveFileKind::Saving, m_save));
   const int fd = m_steps.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     return failed(target, errno);
   }
-  m_staged.append({temporary, targetPath});
+  m_staged.append({temporary, target, exists});
   if (exists) {
     // The new file keeps the old one's permissions where the disk has any; a disk without them
     // (a memory stick) refuses this, which does not matter for the save.
@@ -104,34 +116,115 @@ SaveResult StagedFiles::stage(const QString& name, const QByteArray& bytes) {
   return SaveResult::saved();
 }
 
+// The commit point is the last rename: until it is done a temporary file is left, and a save cut
+// short there, by a failure or by a kill, is put back, in this process or at the next start.
 SaveResult StagedFiles::commit() {
-  for (const Staged& staged : m_staged) {
-    if (m_steps.rename(staged.temporary, staged.target) != 0) {
-      SaveResult result = failed(QFile::decodeName(staged.target), errno);
-      syncRenamed();
-      if (m_renamed > 0) {
-        result.setPartlySaved();
-      }
-      return result;
+  m_committed = true;
+  if (m_staged.size() > 1) {
+    if (SaveResult kept = keepReplaced(); !kept.ok()) {
+      return putBackAfter(kept);
     }
-    ++m_renamed;
   }
-  syncRenamed();
+  for (const Staged& staged : m_staged) {
+    const QByteArray target = QFile::encodeName(staged.target);
+    if ((staged.kept == Kept::Aside &&
+         m_steps.rename(target, QFile::encodeName(pathOf(staged, SaveFileKind::Keeping))) != 0) ||
+        m_steps.rename(staged.temporary, target) != 0) {
+      return putBackAfter(failed(staged.target, errno));
+    }
+  }
+  const Unstored unstored = syncFolders();
+  removeKept(files());
+  return unstored.error == 0 ? SaveResult::saved()
+                             : SaveResult::notStored(unstored.folder, unstored.error);
+}
+
+// Before the first rename of a save of several files, what each rename replaces is kept beside
+// it, by a second name for the same file, and a target that does not exist yet gets a mark that
+// says so; all of it reaches the disk before any rename does.
+SaveResult StagedFiles::keepReplaced() {
+  for (Staged& staged : m_staged) {
+    const QByteArray target = QFile::encodeName(staged.target);
+    if (staged.existed) {
+      if (m_steps.link(target, QFile::encodeName(pathOf(staged, SaveFileKind::Keeping))) == 0) {
+        staged.kept = Kept::Linked;
+      } else if (hasNoHardLinks(errno)) {
+        staged.kept = Kept::Aside;
+      } else {
+        return failed(staged.target, errno);
+      }
+      continue;
+    }
+    const int fd = m_steps.open(QFile::encodeName(pathOf(staged, SaveFileKind::Adding)),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      return failed(staged.target, errno);
+    }
+    staged.kept = Kept::Added;
+    if (m_steps.close(fd) != 0) {
+      return failed(staged.target, errno);
+    }
+  }
+  if (const Unstored unstored = syncFolders(); unstored.error != 0) {
+    return SaveResult::failed(unstored.folder, unstored.error);
+  }
   return SaveResult::saved();
 }
 
-// The renames reach the disk as well, so that a computer switched off right after a save still
-// has it. A disk that cannot sync a folder, as some network shares cannot, has the files in place
-// all the same: the save is made.
-void StagedFiles::syncRenamed() {
-  QList<QByteArray> synced;
-  for (qsizetype i = 0; i < m_renamed; ++i) {
-    const QByteArray folder = folderOf(m_staged.at(i).target);
-    if (!synced.contains(folder)) {
-      synced.append(folder);
-      static_cast<void>(m_steps.syncFolder(folder));
+// Only when a file could not be put back does the result name the files that stay new.
+SaveResult StagedFiles::putBackAfter(SaveResult result) {
+  const QStringList left = putBack(m_steps, files());
+  if (m_staged.size() > 1) {
+    static_cast<void>(syncFolders());
+  }
+  QStringList names;
+  for (const QString& target : left) {
+    names.append(relative(target));
+  }
+  result.setNewFiles(names);
+  return result;
+}
+
+QString StagedFiles::pathOf(const Staged& staged, SaveFileKind kind) const {
+  return saveFilePath(staged.target, kind, m_save);
+}
+
+// Every file of the save made so far.
+QList<SaveFile> StagedFiles::files() const {
+  QList<SaveFile> files;
+  for (const Staged& staged : m_staged) {
+    QList<SaveFileKind> kinds{SaveFileKind::Saving};
+    if (staged.kept == Kept::Linked || staged.kept == Kept::Aside) {
+      kinds.append(SaveFileKind::Keeping);
+    } else if (staged.kept == Kept::Added) {
+      kinds.append(SaveFileKind::Adding);
+    }
+    for (const SaveFileKind kind : kinds) {
+      if (std::optional<SaveFile> file = saveFileOf(pathOf(staged, kind))) {
+        files.append(*file);
+      }
     }
   }
+  return files;
+}
+
+// The folders reach the disk as well, so that a computer switched off right after a save still
+// has it. A disk that cannot sync a folder at all, as some network shares cannot, has the files in
+// place all the same: for it the save is made. Any other error is the disk's own and is told.
+StagedFiles::Unstored StagedFiles::syncFolders() {
+  Unstored unstored;
+  QList<QByteArray> synced;
+  for (const Staged& staged : m_staged) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(staged.target).path());
+    if (synced.contains(folder)) {
+      continue;
+    }
+    synced.append(folder);
+    if (m_steps.syncFolder(folder) != 0 && !cannotSyncFolders(errno) && unstored.error == 0) {
+      unstored = {relative(QFile::decodeName(folder)), errno};
+    }
+  }
+  return unstored;
 }
 
 // A missing folder, or a file where a folder should be, is named itself: the first one on the
@@ -158,8 +251,10 @@ SaveResult StagedFiles::failed(const QString& target, int error) const {
   return SaveResult::failed(relative(target), error);
 }
 
+// The program folder itself is the empty name.
 QString StagedFiles::relative(const QString& path) const {
-  return QDir(m_folder).relativeFilePath(path);
+  const QString name = QDir(m_folder).relativeFilePath(path);
+  return name == u'.' ? QString() : name;
 }
 
 }  // namespace platform

@@ -103,11 +103,12 @@ SaveResult TextFiles::makeFolder(const QString& name) {
 // inside it; a save through a link stages beside the link's target, where a leftover is not
 // looked for.
 void TextFiles::removeLeftovers() const {
-  platform::removeLeftovers(m_folder);
+  QStringList folders{m_folder};
   const QDir folder(m_folder);
   for (const QString& inside : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-    platform::removeLeftovers(folder.filePath(inside));
+    folders.append(folder.filePath(inside));
   }
+  platform::removeLeftovers(folders);
 }
 
 }  // namespace platform

@@ -33,7 +33,8 @@ class TextFiles {
 
   // Replaces the file whole with one line per value, each ending CR LF, written so that
   // ReadLastField gives each value back exactly. A failed save names the file and why, and
-  // leaves whatever was on disk untouched.
+  // leaves whatever was on disk untouched, but for a folder the disk failed to store once the new
+  // file was in place: then onDisk() says so.
   [[nodiscard]] SaveResult WriteValueLine(const QString& name, const QStringList& values);
 
   // One file of a save that replaces several files together, and its values.
@@ -42,7 +43,9 @@ class TextFiles {
     QStringList values;
   };
 
-  // Replaces every file as WriteValueLine does, all of them or, when any one fails, none.
+  // Replaces every file as WriteValueLine does, all of them or, when any one fails, none: what
+  // was replaced before the failure is put back. Only when that fails too are some of them new,
+  // and the result names them.
   [[nodiscard]] SaveResult WriteValueLines(const QList<ValueFile>& files);
 
   // The same as WriteValueLine, with each line written exactly as it stands: for files that are
@@ -52,8 +55,8 @@ class TextFiles {
   // Creates the folder when it does not exist yet.
   [[nodiscard]] SaveResult makeFolder(const QString& name);
 
-  // Removes what saves cut short by a crash left behind: their temporary files, in the folder
-  // and in the folders directly inside it.
+  // Tidies what saves cut short by a crash or a kill left behind, in the folder and in the
+  // folders directly inside it, so that the files of each such save are wholly old or wholly new.
   void removeLeftovers() const;
 
  private:

@@ -48,7 +48,7 @@ QString cutInTheMiddle(const QString& text, qsizetype count) {
 SaveFailed::Explanation SaveFailed::of(const QString& what, const QString& name,
                                        const platform::SaveResult& result) {
   return {what, name, result.where(), result.why(cutInTheMiddle(oneLine(result.where()), 40)),
-          result.partlySaved()};
+          result.onDisk()};
 }
 
 SaveFailed::SaveFailed(platform::Program& program)
@@ -72,10 +72,8 @@ void SaveFailed::explain(const Explanation& explanation) {
                                 Qt::ElideMiddle, 2 * width - width / 4);
   }
   parts += QStringLiteral("Why: ") + oneLine(explanation.why);
-  parts += explanation.partlySaved ? QStringLiteral(
-                                         "Some of the files were saved before this one failed; "
-                                         "the others are as they were.")
-                                   : QStringLiteral("Nothing on disk was changed.");
+  parts += explanation.onDisk.isEmpty() ? QStringLiteral("Nothing on disk was changed.")
+                                        : oneLine(explanation.onDisk);
   m_message = parts.join(u'\n');
   // At the notice's own size, between words where it can and anywhere else where it must (a long
   // file name has no blanks); past the second line the rest gives way to "…".

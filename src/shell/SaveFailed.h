@@ -22,7 +22,7 @@ class SaveFailed : public NoticeWindow {
     QString name;   // shortened when it is long
     QString where;  // the file or folder at fault, relative to the program folder; may be empty
     QString why;
-    bool partlySaved = false;  // some of the files were replaced before the save failed
+    QString onDisk;  // what the failed save changed on disk; empty when it changed nothing
   };
 
   // The explanation of a save that failed in the file layer.

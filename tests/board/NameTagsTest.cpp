@@ -1,4 +1,5 @@
 #include "board/Attendance.h"
+#include "core/RegularFile.h"
 #include "core/RosterFiles.h"
 #include "platform/FittedLabel.h"
 #include "support/ShownName.h"
@@ -32,7 +33,8 @@ TEST(NameTags, ALongNameTakesTwoLinesBeforeItShrinksAndNeverGoesBelowFourteenPix
       {"Christopher-Alexander Montgomery", 2, false, true},
       {"Wolfeschlegelsteinhausenbergerdorff", 2, false, false},
       {"Olivia Charlotte Wellington-Smythe Anastasia Konstantinopoulou", 2, true, true},
-      {QStringLiteral("Alexandra ").repeated(1 << 20), 2, true, true},  // 10 MB
+      // As long as a name file may be, with its line end.
+      {QStringLiteral("Alexandra ").repeated((platform::kMostBytesRead - 2) / 10), 2, true, true},
   };
   TestProgram test;
   test.writeFile(roster::kStudentCountFile, QByteArray::number(names.size()) + "\r\n");

@@ -274,6 +274,38 @@ TEST(SaveClearGoBack, AFailedWriteKeepsTheEditorOpenWithItsTextAndSaysSo) {
   }
 }
 
+// The program folder is synced before the renames, so that what the save keeps reaches the disk,
+// and after them; only a disk that cannot sync a folder at all has the roster saved without it.
+// Any other error stops the save before its first rename, keeps the editor open and says so.
+TEST(SaveClearGoBack, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
+  using Step = testing_support::FailingSaveSteps::Step;
+  for (const int error : {EINVAL, EIO}) {
+    SCOPED_TRACE(error);
+    TestProgram test;
+    writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
+    EditRoster* editor = test.forms().show<EditRoster>();
+    retype(editor->ClassName, "Room 5");
+    test.files().failStep(Step::SyncFolder, QString(), error);
+    click(editor->SaveRoster);
+    settle();
+    EXPECT_EQ(test.readFile(roster::kClassNameFile), error == EINVAL ? "Room 5\r\n" : "Room 4\r\n");
+    shell::SaveFailed* notice = test.forms().find<shell::SaveFailed>();
+    if (error == EINVAL) {
+      EXPECT_NE(test.forms().find<shell::SetUpdate>(), nullptr);
+      EXPECT_EQ(notice, nullptr);
+      continue;
+    }
+    EXPECT_EQ(test.forms().find<shell::SetUpdate>(), nullptr);
+    ASSERT_EQ(test.forms().find<EditRoster>(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->message().toStdString(),
+              "The roster was not saved.\nWhy: The disk reported an error.\n"
+              "Nothing on disk was changed.");
+  }
+}
+
 QStringList rosterFileNames() {
   QStringList names{roster::kClassNameFile, roster::kStudentCountFile, roster::kMessageSwitchFile};
   for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {

@@ -150,7 +150,7 @@ TEST(Notices, NotSavedShowsItsMessageAsPlainTextThatAlwaysFits) {
     SCOPED_TRACE(c.what);
     TestProgram test;
     auto* notice = test.forms().show<shell::SaveFailed>();
-    notice->explain({"The birthday of %1 was not saved.", c.name, c.where, c.why, false});
+    notice->explain({"The birthday of %1 was not saved.", c.name, c.where, c.why, {}});
     QLabel* message = notice->Message;
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
     const QStringList lines = message->text().split(u'\n');

@@ -142,6 +142,36 @@ TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
   EXPECT_EQ(test.forms().find<Attendance>(), board);
 }
 
+// After the rename the list's folder is synced; only a disk that cannot sync a folder at all has
+// the list saved without it. Any other error is told: the list is in place, but may not be kept.
+TEST(AttendanceListSave, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
+  using Step = testing_support::FailingSaveSteps::Step;
+  for (const int error : {EINVAL, EIO}) {
+    SCOPED_TRACE(error);
+    TestProgram test;
+    test.clock().setToday(QDate(2012, 5, 7));
+    writeRoster(test, classOf({"Ava"}));
+    auto* board = test.forms().show<Attendance>();
+    test.files().failStep(Step::SyncFolder, "AttendanceLists", error);
+    click(board->SaveButton);
+    settle();
+    EXPECT_TRUE(test.fileExists(kMay7));
+    auto* notice = test.forms().find<shell::SaveFailed>();
+    if (error == EINVAL) {
+      EXPECT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
+      EXPECT_EQ(notice, nullptr);
+      continue;
+    }
+    EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->message().toStdString(),
+              "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
+              "Why: The disk reported an error.\n"
+              "The new text is in place, but the disk may not keep it.");
+  }
+}
+
 TEST(AttendanceListSave, AFileWhereTheFolderShouldBeIsNamedAndKept) {
   TestProgram test;
   test.clock().setToday(QDate(2012, 5, 7));

@@ -1,7 +1,7 @@
 #include "core/RegularFile.h"
 #include "core/TextFiles.h"
 
-#include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::TestProgram;
+using testing_support::TestFiles;
 
 QStringList fieldsStored(const platform::TextFiles& files, const QString& name) {
   QStringList stored;
@@ -41,7 +41,7 @@ void expectReadsAsNoValue(const QString& folder, const QString& name) {
 }
 
 TEST(RegularFile, WhatIsNotAnOrdinaryFileReadsAsAFileWithNoValue) {
-  TestProgram test;
+  TestFiles test;
   const QDir folder(test.folder());
   ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Student1.txt")).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("StudentNumberTXT.txt")));
@@ -57,7 +57,7 @@ TEST(RegularFile, WhatIsNotAnOrdinaryFileReadsAsAFileWithNoValue) {
 // A sparse file claims any size without taking disk space: far too large to read, it must read
 // as no value instead of exhausting the memory.
 TEST(RegularFile, AFileTooLargeToBeAValueFileReadsAsAFileWithNoValue) {
-  TestProgram test;
+  TestFiles test;
   const QDir folder(test.folder());
   for (const auto& [name, size] :
        {std::pair{"Student1.txt", platform::kMostBytesRead + 1}, {"Student2.txt", qsizetype(200) << 30}}) {
@@ -72,8 +72,24 @@ TEST(RegularFile, AFileTooLargeToBeAValueFileReadsAsAFileWithNoValue) {
   EXPECT_EQ(fieldsStored(test.files(), "Student3.txt").value(0), "Ann");
 }
 
+// A file of many fields makes its reader change the window once for each: past 64 KB (65,536
+// bytes), which no value file of the program comes near, it reads as no value, so that no window
+// takes longer than a second to open.
+TEST(RegularFile, AValueFileLargerThan64KBReadsAsAFileWithNoValue) {
+  TestFiles test;
+  for (const qsizetype size : {qsizetype(65536), qsizetype(65537), qsizetype(1) << 20}) {
+    QByteArray bytes;
+    while (bytes.size() < size) {
+      bytes += "30\r\n1\r\n";
+    }
+    bytes.truncate(size);
+    test.writeFile("StudentNumberTXT.txt", bytes);
+    EXPECT_EQ(fieldsStored(test.files(), "StudentNumberTXT.txt").isEmpty(), size > 65536) << size;
+  }
+}
+
 TEST(RegularFile, ALinkToAnOrdinaryFileReadsThatFile) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("shared/Names1.txt", "Ann\r\n");
   ASSERT_TRUE(QFile::link(QDir(test.folder()).filePath("shared/Names1.txt"),
                           QDir(test.folder()).filePath("Student1.txt")));

@@ -1,9 +1,11 @@
 #include "core/SaveLeftovers.h"
 #include "core/SaveSteps.h"
 #include "core/StagedFiles.h"
+#include "core/RosterFiles.h"
+#include "core/StudentCountRule.h"
 #include "core/TextFiles.h"
 
-#include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -19,9 +22,9 @@
 namespace {
 
 using Step = testing_support::FailingSaveSteps::Step;
-using testing_support::TestProgram;
+using testing_support::TestFiles;
 
-QStringList filesIn(const TestProgram& test, const QString& folder = QString()) {
+QStringList filesIn(const TestFiles& test, const QString& folder = QString()) {
   return QDir(QDir(test.folder()).filePath(folder))
       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                  QDir::Name);
@@ -51,7 +54,7 @@ TEST(StagedFiles, AFailureAtAnyStepIsAFailedSaveThatKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    TestProgram test;
+    TestFiles test;
     test.writeFile("ClassNameTXT.txt", "Room 4\r\n");
     test.files().failStep(c.step, "ClassNameTXT.txt", c.error);
     const platform::SaveResult result = test.files().WriteValueLine("ClassNameTXT.txt", {"Room 5"});
@@ -67,7 +70,7 @@ TEST(StagedFiles, AFailureAtAnyStepIsAFailedSaveThatKeepsTheOldFile) {
 // The system's own steps, syncing to the disk: the bytes arrive exactly, with the old file's
 // permissions.
 TEST(StagedFiles, TheSystemsStepsReplaceTheFileWholeKeepingItsPermissions) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("Student1.txt", "Alexandra Longname\r\n");
   const QString path = QDir(test.folder()).filePath("Student1.txt");
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
@@ -88,7 +91,7 @@ TEST(StagedFiles, FilesSavedTogetherAreReplacedAllOrNone) {
   for (const Step step : {Step::Open, Step::Write, Step::Sync, Step::Close}) {
     for (const auto& failing : files) {
       SCOPED_TRACE(failing.name.toStdString() + ", step " + std::to_string(int(step)));
-      TestProgram test;
+      TestFiles test;
       for (const auto& file : files) {
         test.writeFile(file.name, "old\r\n");
       }
@@ -106,21 +109,123 @@ TEST(StagedFiles, FilesSavedTogetherAreReplacedAllOrNone) {
   }
 }
 
-// A rename that fails after others succeeded cannot take theirs back: the result says that part
-// of the save reached the disk, and the files not yet renamed keep their text.
-TEST(StagedFiles, ARenameThatFailsAfterOthersSaysThePartThatWasSaved) {
-  TestProgram test;
-  test.writeFile("Student1.txt", "old\r\n");
-  test.writeFile("Student2.txt", "old\r\n");
-  test.files().failStep(Step::Rename, "Student2.txt", EIO);
-  const platform::SaveResult result =
-      test.files().WriteValueLines({{"Student1.txt", {"Ann"}}, {"Student2.txt", {"Bo"}}});
+// The roster as a save of every file replaces it, some files there before, some not: a table of
+// names and their old bytes, a null array for a file that does not exist.
+QList<std::pair<QString, QByteArray>> oldRoster() {
+  QList<std::pair<QString, QByteArray>> files{{roster::kClassNameFile, "Room 4\r\n"},
+                                               {roster::kStudentCountFile, "3\r\n"}};
+  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
+    files.append(
+        {roster::studentNameFile(slot), slot <= 3 ? QByteArray("Pupil\r\n") : QByteArray()});
+  }
+  files.append({roster::kMessageSwitchFile, "OFF\r\n"});
+  return files;
+}
+
+QList<platform::TextFiles::ValueFile> newRoster() {
+  QList<platform::TextFiles::ValueFile> files;
+  for (const auto& [name, bytes] : oldRoster()) {
+    files.append({name, {"new " + name}});
+  }
+  return files;
+}
+
+void writeRoster(const TestFiles& test, const QList<std::pair<QString, QByteArray>>& files) {
+  for (const auto& [name, bytes] : files) {
+    if (!bytes.isNull()) {
+      test.writeFile(name, bytes);
+    }
+  }
+}
+
+// The folder holds exactly the roster's files, each with the bytes given: nothing of the save is
+// left beside them.
+void expectRoster(const TestFiles& test, const QList<std::pair<QString, QByteArray>>& files) {
+  QStringList names;
+  for (const auto& [name, bytes] : files) {
+    EXPECT_EQ(test.readFile(name), bytes) << name.toStdString();
+    if (!bytes.isNull()) {
+      names.append(name);
+    }
+  }
+  names.sort();
+  EXPECT_EQ(filesIn(test), names);
+}
+
+QList<std::pair<QString, QByteArray>> savedRoster() {
+  QList<std::pair<QString, QByteArray>> files;
+  for (const auto& [name, bytes] : oldRoster()) {
+    files.append({name, ("new " + name + "\r\n").toUtf8()});
+  }
+  return files;
+}
+
+// Whichever rename of a roster save fails, what the renames before it replaced is put back and
+// the files they added are removed: the roster is wholly old, as the result says. So too on a disk
+// that cannot give a file a second name, where each old file is renamed aside instead.
+TEST(StagedFiles, ARenameThatFailsPutsBackWhatTheRenamesBeforeItReplaced) {
+  for (const int linkError : {0, EPERM}) {
+    for (const auto& [failing, bytes] : oldRoster()) {
+      SCOPED_TRACE(failing.toStdString() + (linkError != 0 ? ", no hard links" : ""));
+      TestFiles test;
+      writeRoster(test, oldRoster());
+      if (linkError != 0) {
+        test.files().failStep(Step::Link, QString(), linkError);
+      }
+      test.files().failStep(Step::Rename, failing, EIO);
+      const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+      EXPECT_FALSE(result.ok());
+      EXPECT_FALSE(result.partlySaved());
+      EXPECT_EQ(result.where(), failing);
+      EXPECT_EQ(result.why(), "The disk reported an error.");
+      EXPECT_EQ(result.onDisk(), "");
+      expectRoster(test, oldRoster());
+    }
+  }
+}
+
+TEST(StagedFiles, ARosterSaveReplacesEveryFileAndLeavesNothingBeside) {
+  for (const int linkError : {0, EPERM}) {
+    SCOPED_TRACE(linkError);
+    TestFiles test;
+    writeRoster(test, oldRoster());
+    if (linkError != 0) {
+      test.files().failStep(Step::Link, QString(), linkError);
+    }
+    ASSERT_TRUE(test.files().WriteValueLines(newRoster()).ok());
+    expectRoster(test, savedRoster());
+  }
+}
+
+// A file that cannot be kept stops the save before any rename.
+TEST(StagedFiles, AFileThatCannotBeKeptChangesNothing) {
+  TestFiles test;
+  writeRoster(test, oldRoster());
+  test.files().failStep(Step::Link, roster::studentNameFile(2), EIO);
+  const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.where(), roster::studentNameFile(2));
+  expectRoster(test, oldRoster());
+}
+
+// Only when a replaced file cannot be put back does the result name the files that stay new; the
+// next start then finishes putting them back.
+TEST(StagedFiles, AFileThatCannotBePutBackIsNamedAndTheNextStartPutsItBack) {
+  TestFiles test;
+  writeRoster(test, oldRoster());
+  test.files().failStep(Step::Rename, roster::studentNameFile(1), EIO);
+  test.files().failStep(Step::PutBack, roster::kStudentCountFile, EIO);
+  const platform::SaveResult result = test.files().WriteValueLines(newRoster());
   EXPECT_FALSE(result.ok());
   EXPECT_TRUE(result.partlySaved());
-  EXPECT_EQ(result.where(), "Student2.txt");
-  EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
-  EXPECT_EQ(test.readFile("Student2.txt"), "old\r\n");
-  EXPECT_EQ(filesIn(test), QStringList({"Student1.txt", "Student2.txt"}));
+  EXPECT_EQ(result.newFiles(), QStringList{roster::kStudentCountFile});
+  EXPECT_EQ(result.onDisk(),
+            "These files are new: StudentNumberTXT.txt; the others are as they were.");
+  EXPECT_EQ(test.readFile(roster::kStudentCountFile), "new StudentNumberTXT.txt\r\n");
+  EXPECT_EQ(test.readFile(roster::kClassNameFile), "Room 4\r\n");
+
+  platform::TextFiles(test.folder()).removeLeftovers();
+  expectRoster(test, oldRoster());
 }
 
 // The steps of a save in their order, each done as the system does it but for the renames and
@@ -150,9 +255,10 @@ class StepsInOrder : public platform::SaveSteps {
   }
 };
 
-// Once the files are renamed into place, each folder holding one is synced, so that the save
-// outlasts the computer being switched off; a disk that cannot sync a folder still has it, and a
-// save cut short by a failed rename syncs what it did rename.
+// Before the renames each folder of the save is synced, so that what the save keeps reaches the
+// disk first; once the files are renamed into place, again, so that the save outlasts the
+// computer being switched off. A disk that cannot sync a folder still has it, and a save cut short
+// by a failed rename syncs what it put back.
 TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
   const QStringList renames{"rename to Student1.txt", "rename to Day.txt",
                             "rename to Student2.txt"};
@@ -165,14 +271,14 @@ TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
     QStringList steps;  // PROGRAM stands for the program folder's name
   };
   const Case cases[] = {
-      {"a save", "", false, true, renames + syncs},
-      {"folders that cannot be synced", "", true, true, renames + syncs},
-      {"a failed last rename", "Student2.txt", false, false, renames + syncs},
-      {"a failed second rename", "Day.txt", false, false, renames.first(2) + syncs.first(1)},
+      {"a save", "", false, true, syncs + renames + syncs},
+      {"folders that cannot be synced", "", true, true, syncs + renames + syncs},
+      {"a failed last rename", "Student2.txt", false, false, syncs + renames + syncs},
+      {"a failed second rename", "Day.txt", false, false, syncs + renames.first(2) + syncs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestProgram test;
+    TestFiles test;
     ASSERT_TRUE(QDir(test.folder()).mkdir("AttendanceLists"));
     StepsInOrder steps;
     steps.failingRename = c.failingRename;
@@ -186,13 +292,58 @@ TEST(StagedFiles, TheFoldersOfTheRenamedFilesAreSynced) {
     QStringList expected = c.steps;
     expected.replaceInStrings("PROGRAM", QFileInfo(test.folder()).fileName());
     EXPECT_EQ(steps.steps, expected);
-    EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
+    EXPECT_EQ(test.readFile("Student1.txt"), c.saved ? QByteArray("Ann\r\n") : QByteArray());
+  }
+}
+
+// Only a disk that has no way to sync a folder, as some network shares, has the save made without
+// it; any other error from the folder's sync is told: the file is in place, but the disk may not
+// keep it. A save of several files syncs its folders before its renames too, and stops there.
+TEST(StagedFiles, AFolderSyncThatTheDiskFailsIsNotASave) {
+  struct Case {
+    const char* file;  // saved alone, into the folder whose sync fails
+    int error;
+    const char* why;  // empty for a save that is made
+  };
+  const Case cases[] = {
+      {"Student1.txt", EINVAL, ""},
+      {"Student1.txt", ENOTSUP, ""},
+      {"AttendanceLists/Day.txt", ENOSYS, ""},
+      {"Student1.txt", EIO, "The disk reported an error."},
+      {"Student1.txt", ENOSPC, "The disk is full."},
+      {"AttendanceLists/Day.txt", EROFS, "The disk is read-only."},
+      {"AttendanceLists/Day.txt", EACCES, "The program is not allowed to write there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::strerror(c.error));
+    TestFiles test;
+    test.writeFile(c.file, "old\r\n");
+    const QString folder = QFileInfo(c.file).path() == "." ? "" : QFileInfo(c.file).path();
+    test.files().failStep(Step::SyncFolder, folder, c.error);
+    const platform::SaveResult result = test.files().WriteValueLine(c.file, {"Ann"});
+    const bool saved = std::string(c.why).empty();
+    EXPECT_EQ(result.ok(), saved);
+    EXPECT_EQ(result.where(), saved ? "" : folder);
+    EXPECT_EQ(result.why(), c.why);
+    EXPECT_EQ(result.onDisk(),
+              saved ? "" : "The new text is in place, but the disk may not keep it.");
+    EXPECT_EQ(test.readFile(c.file), "Ann\r\n");
+
+    TestFiles together;
+    together.writeFile("Other.txt", "old\r\n");
+    together.writeFile(c.file, "old\r\n");
+    together.files().failStep(Step::SyncFolder, folder, c.error);
+    const platform::SaveResult both =
+        together.files().WriteValueLines({{"Other.txt", {"Bo"}}, {c.file, {"Ann"}}});
+    EXPECT_EQ(both.ok(), saved);
+    EXPECT_EQ(both.onDisk(), "");
+    EXPECT_EQ(together.readFile(c.file), saved ? "Ann\r\n" : "old\r\n");
   }
 }
 
 // A folder made for a save is synced into the program folder, once.
 TEST(StagedFiles, AFolderMadeForASaveIsSyncedIntoTheProgramFolder) {
-  TestProgram test;
+  TestFiles test;
   auto owned = std::make_unique<StepsInOrder>();
   StepsInOrder& steps = *owned;
   platform::TextFiles files(test.folder(), std::move(owned));
@@ -233,7 +384,7 @@ TEST(StagedFiles, AFailedSaveNamesWhatStandsInTheWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestProgram test;
+    TestFiles test;
     const QDir folder(test.folder());
     c.arrange(folder);
     const QStringList before = filesIn(test);
@@ -247,7 +398,7 @@ TEST(StagedFiles, AFailedSaveNamesWhatStandsInTheWay) {
 }
 
 TEST(StagedFiles, AFolderIsMadeWhenMissingAndAFileInItsPlaceIsNamed) {
-  TestProgram test;
+  TestFiles test;
   EXPECT_TRUE(test.files().makeFolder("AttendanceLists").ok());
   EXPECT_TRUE(test.files().makeFolder("AttendanceLists").ok());
   EXPECT_TRUE(QFileInfo(QDir(test.folder()).filePath("AttendanceLists")).isDir());
@@ -261,7 +412,7 @@ TEST(StagedFiles, AFolderIsMadeWhenMissingAndAFileInItsPlaceIsNamed) {
 
 // A link to a file is followed: the file it points to gets the new text and the link stays.
 TEST(StagedFiles, ALinkToAFileIsFollowed) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("shared/Names1.txt", "old\r\n");
   const QString link = QDir(test.folder()).filePath("Student1.txt");
   ASSERT_TRUE(QFile::link(QDir(test.folder()).filePath("shared/Names1.txt"), link));

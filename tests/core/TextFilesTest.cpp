@@ -1,12 +1,10 @@
 #include "core/TextFiles.h"
 
-#include "platform/StoreInto.h"
-#include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLineEdit>
 
 #include <csignal>
 #include <random>
@@ -14,7 +12,7 @@
 
 namespace {
 
-using testing_support::TestProgram;
+using testing_support::TestFiles;
 
 QStringList fieldsStored(platform::TextFiles& files, const QString& name) {
   QStringList stored;
@@ -38,7 +36,7 @@ TEST(TextFiles, WritesEachValueAsOneLineEndingCrLf) {
       {{QString::fromUtf8("Дима")}, QString::fromUtf8("Дима\r\n").toUtf8()},
       {{"Room 4", "", "Ann"}, QByteArray("Room 4\r\n\r\nAnn\r\n")},
   };
-  TestProgram test;
+  TestFiles test;
   for (const Case& c : cases) {
     ASSERT_TRUE(test.files().WriteValueLine("value.txt", c.values).ok());
     EXPECT_EQ(test.readFile("value.txt"), c.bytes) << qPrintable(c.values.join('|'));
@@ -67,32 +65,12 @@ TEST(TextFiles, StoresEveryFieldInTurnAndLeavesTheTargetAloneForNoValue) {
       {"U+FEFF opens a later line", "Ann\r\n\xEF\xBB\xBF" "Bo\r\n",
        {"Ann", QStringLiteral("\uFEFFBo")}},
   };
-  TestProgram test;
+  TestFiles test;
   for (const Case& c : cases) {
     test.writeFile("value.txt", c.bytes);
     EXPECT_EQ(fieldsStored(test.files(), "value.txt"), c.stored) << c.what;
   }
   EXPECT_EQ(fieldsStored(test.files(), "missing.txt"), QStringList{}) << "missing file";
-
-  QLineEdit box;
-  box.setText("kept");
-  test.writeFile("empty.txt", "");
-  test.files().ReadLastField("empty.txt", platform::storeInto(&box));
-  test.files().ReadLastField("missing.txt", platform::storeInto(&box));
-  EXPECT_EQ(box.text(), "kept");
-}
-
-TEST(TextFiles, AwkwardValuesComeBackExactlyAfterAWriteAndARead) {
-  TestProgram test;
-  for (const char* utf8 : {"Smith, John", " leading", "trailing ", "\"quoted\"", "", "   ",
-                           "O\"Neil", "Zoë", "Дима", "a,\"b\",c"}) {
-    const QString value = QString::fromUtf8(utf8);
-    ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {value}).ok());
-    QLineEdit box;
-    box.setText("before");
-    test.files().ReadLastField("Student1.txt", platform::storeInto(&box));
-    EXPECT_EQ(box.text(), value) << utf8;
-  }
 }
 
 // Random values made of what pastes and stored files bring: the characters the reader treats
@@ -122,7 +100,7 @@ QString randomValue(std::mt19937& random) {
 }
 
 TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
-  TestProgram test;
+  TestFiles test;
   std::mt19937 random(20240611);
   for (int i = 0; i < 3000; ++i) {
     const QString value = randomValue(random);
@@ -135,21 +113,21 @@ TEST(TextFiles, EveryValueTheRosterEditorWritesReadsBackIdentical) {
 }
 
 TEST(TextFiles, LinesForPeopleAndLineReadersAreWrittenAsTheyStand) {
-  TestProgram test;
+  TestFiles test;
   ASSERT_TRUE(
       test.files().WriteLines("list.txt", {"Smith, John", " Ann ", "\"Q\"", "", "Zoë"}).ok());
   EXPECT_EQ(test.readFile("list.txt"), QByteArray("Smith, John\r\n Ann \r\n\"Q\"\r\n\r\nZo\xEB\r\n"));
 }
 
 TEST(TextFiles, AWriteReplacesTheWholeFile) {
-  TestProgram test;
+  TestFiles test;
   ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Alexandra Longname"}).ok());
   ASSERT_TRUE(test.files().WriteValueLine("Student1.txt", {"Al"}).ok());
   EXPECT_EQ(test.readFile("Student1.txt"), QByteArray("Al\r\n"));
 }
 
 TEST(TextFiles, AWriteThatCannotStartFailsAndCreatesNothing) {
-  TestProgram test;
+  TestFiles test;
   // No such folder.
   EXPECT_FALSE(test.files().WriteValueLine("AttendanceLists/list.txt", {"x"}).ok());
   // A folder stands where the file should go.
@@ -161,7 +139,7 @@ TEST(TextFiles, AWriteThatCannotStartFailsAndCreatesNothing) {
 // A disk that fills up in the middle of a write: the kernel refuses bytes beyond the file size
 // limit, even for root. The old file must stay exactly as it was, with no temporary file left.
 TEST(TextFiles, AWriteThatFailsHalfwayLeavesTheOldFileUntouched) {
-  TestProgram test;
+  TestFiles test;
   test.writeFile("ClassNameTXT.txt", "Room 4\r\n");
 
   rlimit saved{};

@@ -1,0 +1,275 @@
+#include "core/SaveLeftovers.h"
+#include "core/SaveSteps.h"
+#include "core/TextFiles.h"
+
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <sys/stat.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::TestFiles;
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+
+// The clean-up that the program runs at start.
+void startProgram(const TestFiles& test) { platform::TextFiles(test.folder()).removeLeftovers(); }
+
+// Steps that stop the process the moment the new text is complete, as a kill would.
+class KilledBeforeTheRename : public platform::SaveSteps {
+ public:
+  int rename(const QByteArray&, const QByteArray&) override { ::_exit(0); }
+};
+
+// What this process writes into a temporary name: "<host>-<process number space>-".
+QString thisComputerAndSpace() {
+  QString host = QSysInfo::machineHostName();
+  host.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+  struct stat status {};
+  EXPECT_EQ(::stat("/proc/self/ns/pid", &status), 0);
+  return host + "-" + QString::number(status.st_ino) + "-";
+}
+
+TEST(SaveLeftovers, ATemporaryFileSaysWhatItIsWhoWritesItAndNamesItsTarget) {
+  const QString temporary = platform::temporaryPathFor("/school/Student7.txt");
+  const QString start = "/school/Student7.txt.kestrova-saving-" + thisComputerAndSpace() +
+                        QString::number(::getpid()) + "-";
+  EXPECT_TRUE(temporary.startsWith(start)) << temporary.toStdString();
+  const QRegularExpression random("\\A[A-Za-z0-9]{6}\\z");
+  EXPECT_TRUE(random.match(temporary.mid(start.size())).hasMatch())
+      << temporary.toStdString();
+  EXPECT_EQ(platform::targetOfTemporary(temporary), "/school/Student7.txt");
+  EXPECT_NE(platform::temporaryPathFor("/school/Student7.txt"), temporary);
+}
+
+// A process that has ended, its number not yet handed out again.
+QString endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return QString::number(child);
+}
+
+// A save whose process is killed between writing its temporary file and renaming it.
+void killedWhileSaving(const QString& folder, const QString& name) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    platform::TextFiles files(folder, std::make_unique<KilledBeforeTheRename>());
+    static_cast<void>(files.WriteValueLine(name, {"Bo"}));
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The temporary file that a killed save leaves beside its target is gone after the next start,
+// and the old file is still whole.
+TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
+  TestFiles test;
+  test.writeFile("Student1.txt", "Ann\r\n");
+  test.writeFile("AttendanceLists/AttendanceList- Room 4_05 7 2012.txt", "list\r\n");
+  killedWhileSaving(test.folder(), "Student1.txt");
+  killedWhileSaving(test.folder(), "AttendanceLists/AttendanceList- Room 4_05 7 2012.txt");
+  const QStringList left = entries(test.folder());
+  ASSERT_EQ(left.size(), 3) << left.join(", ").toStdString();
+  EXPECT_EQ(platform::targetOfTemporary(left.at(2)).toStdString(), "Student1.txt");
+  ASSERT_EQ(entries(test.folder() + "/AttendanceLists").size(), 2);
+
+  startProgram(test);
+  EXPECT_EQ(entries(test.folder()), QStringList({"AttendanceLists", "Student1.txt"}));
+  EXPECT_EQ(entries(test.folder() + "/AttendanceLists"),
+            QStringList{"AttendanceList- Room 4_05 7 2012.txt"});
+  EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
+}
+
+// Steps that stop the process, as a kill would, just before the step of the given number; on a
+// disk without hard links, as a memory stick, a file cannot be given a second name.
+class KilledAtStep : public platform::SaveSteps {
+ public:
+  KilledAtStep(int step, bool hardLinks) : m_left(step), m_hardLinks(hardLinks) {}
+  int open(const QByteArray& path, int flags, mode_t mode) override {
+    return next() ? SaveSteps::open(path, flags, mode) : -1;
+  }
+  ssize_t write(int fd, const char* data, size_t size) override {
+    return next() ? SaveSteps::write(fd, data, size) : -1;
+  }
+  int sync(int fd) override { return next() ? SaveSteps::sync(fd) : -1; }
+  int close(int fd) override { return next() ? SaveSteps::close(fd) : -1; }
+  int rename(const QByteArray& from, const QByteArray& to) override {
+    return next() ? SaveSteps::rename(from, to) : -1;
+  }
+  int link(const QByteArray& from, const QByteArray& to) override {
+    if (next() && m_hardLinks) {
+      return SaveSteps::link(from, to);
+    }
+    errno = EPERM;
+    return -1;
+  }
+  int syncFolder(const QByteArray& path) override {
+    return next() ? SaveSteps::syncFolder(path) : -1;
+  }
+
+ private:
+  bool next() {
+    if (--m_left == 0) {
+      ::_exit(0);
+    }
+    return true;
+  }
+  int m_left;
+  bool m_hardLinks;
+};
+
+// A roster save killed at each of its steps in turn, while it writes, keeps, renames or syncs:
+// after the next start the roster is wholly old or wholly new, byte for byte, with nothing left
+// beside it. A save killed after its last rename, while it removes what it kept, is finished.
+TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNextStart) {
+  const QList<std::pair<QString, QByteArray>> before{{"ClassNameTXT.txt", "Room 4\r\n"},
+                                                     {"Student1.txt", "Ann\r\n"},
+                                                     {"Student2.txt", QByteArray()},
+                                                     {"MsgSwitch.txt", "OFF\r\n"}};
+  QList<platform::TextFiles::ValueFile> save;
+  QList<std::pair<QString, QByteArray>> after;
+  for (const auto& [name, bytes] : before) {
+    save.append({name, {"new"}});
+    after.append({name, "new\r\n"});
+  }
+  for (const bool hardLinks : {true, false}) {
+    int old = 0;
+    int made = 0;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(std::to_string(step) + (hardLinks ? "" : ", no hard links"));
+      TestFiles test;
+      for (const auto& [name, bytes] : before) {
+        if (!bytes.isNull()) {
+          test.writeFile(name, bytes);
+        }
+      }
+      const pid_t child = ::fork();
+      if (child == 0) {
+        platform::TextFiles files(test.folder(), std::make_unique<KilledAtStep>(step, hardLinks));
+        ::_exit(files.WriteValueLines(save).ok() ? 1 : 2);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (WEXITSTATUS(status) == 1) {
+        break;  // the save was done before this step
+      }
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+
+      startProgram(test);
+      const bool isNew = test.readFile("Student1.txt") == "new\r\n";
+      QStringList names;
+      for (const auto& [name, bytes] : isNew ? after : before) {
+        EXPECT_EQ(test.readFile(name), bytes) << name.toStdString();
+        if (!bytes.isNull()) {
+          names.append(name);
+        }
+      }
+      names.sort();
+      EXPECT_EQ(entries(test.folder()), names);
+      ++(isNew ? made : old);
+    }
+    // 16 steps write the files, 5 keep them, then a folder sync, the renames (3 more that rename
+    // aside where there are no hard links) and a last folder sync.
+    EXPECT_EQ(old, hardLinks ? 26 : 29);
+    EXPECT_EQ(made, 1);
+  }
+}
+
+void setAgeInHours(const QString& path, int hours) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600),
+                               QFileDevice::FileModificationTime));
+}
+
+// The start-up clean-up removes exactly the names the program writes, of saves that have ended: a
+// process of this computer and process number space that is gone, or a file last written more
+// than a day ago. What another copy may still be writing, and every other name, stays.
+TEST(SaveLeftovers, OnlyTheProgramsOwnLeftoversOfEndedSavesAreRemoved) {
+  const QString here = thisComputerAndSpace();
+  const QString ended = endedProcess();
+  const QString otherSpace = here.section('-', 0, 0) + "-" +
+                             QString::number(here.section('-', 1, 1).toULongLong() + 1) + "-";
+  struct Case {
+    QString name;
+    int hours;  // since the file was last written
+    bool removed;
+  };
+  const QString saving = "Student1.txt.kestrova-saving-";
+  const Case cases[] = {
+      {saving + here + ended + "-a1B2c3", 0, true},
+      {"AttendanceLists/AttendanceList- Room 4_05 7 2012.txt.kestrova-saving-" + here + ended +
+           "-zzzzzz",
+       0, true},
+      {"Student\n2.txt.kestrova-saving-" + here + ended + "-a1B2c3", 0, true},
+      {saving + here + QString::number(::getpid()) + "-Q9q9Q9", 0, true},
+      // Process 1 runs in every process number space.
+      {saving + here + "1-a1B2c3", 0, false},
+      {saving + here + "1-a1B2c3x", 25, false},
+      {saving + here + "1-a1B2c4", 25, true},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 0, false},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c4", 23, false},
+      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c5", 25, true},
+      {saving + otherSpace + ended + "-a1B2c3", 0, false},
+      {saving + otherSpace + ended + "-a1B2c4", 25, true},
+      // Names the program never writes, however old.
+      {saving + here + ended + "-a1B2c3\n", 25, false},
+      {saving + here + "0" + ended + "-a1B2c3", 25, false},
+      {saving + here.section('-', 0, 0) + "-0" + here.section('-', 1, 1) + "-" + ended +
+           "-a1B2c3",
+       25, false},
+      {saving + here + "0-a1B2c3", 25, false},
+      {saving + here + "4194304-a1B2c3", 25, false},
+      {saving + "other.pc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
+      {saving + "-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
+      {saving + ended + "-a1B2c3", 25, false},
+      {saving + here + ended + "-a1B2c", 25, false},
+      {saving + here + ended + "-a1B2c3.txt", 25, false},
+      {"Student1.txt.KESTROVA-SAVING-" + here + ended + "-a1B2c3", 25, false},
+      {".kestrova-saving-" + here + ended + "-a1B2c3", 25, false},
+      {"Student1.txt.kestrova-saving-notes", 25, false},
+      {"Student1.txt", 25, false},
+      {"Student1.txt~", 25, false},
+      {"Old/Student1.txt", 25, false},
+  };
+  TestFiles test;
+  for (const Case& c : cases) {
+    test.writeFile(c.name, "x");
+    setAgeInHours(QDir(test.folder()).filePath(c.name), c.hours);
+  }
+  const QDir folder(test.folder());
+  ASSERT_TRUE(folder.mkdir("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
+  const QString link = "Student3.txt.kestrova-saving-" + here + ended + "-linkxx";
+  ASSERT_TRUE(QFile::link(folder.filePath("Student1.txt"), folder.filePath(link)));
+
+  startProgram(test);
+  for (const Case& c : cases) {
+    EXPECT_EQ(test.fileExists(c.name), !c.removed) << c.name.toStdString();
+  }
+  EXPECT_TRUE(folder.exists("MsgSwitch.txt.kestrova-saving-" + here + ended + "-folder"));
+  EXPECT_TRUE(QFileInfo(folder.filePath(link)).isSymLink());
+}
+
+}  // namespace
