@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  if (argc == 4 && qstrcmp(argv[1], bench_support::kStartChild) == 0) {
+  if ((argc == 4 || argc == 5) && qstrcmp(argv[1], bench_support::kStartChild) == 0) {
     bench_support::runStartChild(argc, argv);
   }
   QApplication app(argc, argv);

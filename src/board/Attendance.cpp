@@ -5,6 +5,7 @@
 #include "core/ListPanel.h"
 #include "core/StudentCountRule.h"
 #include "layout/ListPanelToggle.h"
+#include "layout/TagArrangement.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -17,6 +18,7 @@
 #include "shell/mainmenu.h"
 #include "signin/SignIn.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +158,17 @@ QList<platform::PictureSize> Attendance::openingPictures(const platform::Clock& 
   };
   pictures += datedisplay::picturesFor(datedisplay::dateCaptionsFor(clock.today(), clock.locale()));
   return pictures;
+}
+
+QList<QFont> Attendance::openingFonts(const QFont& windowFont) {
+  // A text box lays out its first, empty text in the application's font before it takes the
+  // window's, which its text and the list boxes' are drawn in.
+  QList<QFont> fonts{QGuiApplication::font(), windowFont};
+  for (const double points : {kTagLabelStyle.points, layout::kTagLabelPoints,
+                              kListLabelStyle.points}) {
+    fonts.append(platform::fontFromPoints(points, true).resolve(windowFont));
+  }
+  return fonts;
 }
 
 void Attendance::createListRows() {

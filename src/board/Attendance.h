@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/PictureSize.h"
 
+#include <QFont>
 #include <QList>
 
 #include <array>
@@ -62,6 +63,9 @@ class Attendance : public platform::Form {
   // The pictures an opening today shows, at their sizes, so that they can be rendered before
   // the teacher opens the board.
   static QList<platform::PictureSize> openingPictures(const platform::Clock& clock);
+  // The fonts an opening lays out its text in, as the controls resolve them over the window's
+  // `windowFont`, so that they can be loaded before the teacher opens the board.
+  static QList<QFont> openingFonts(const QFont& windowFont);
 
   // Name tags, one per Slot: the container, its label StudentNameLBL1 to StudentNameLBL30, and
   // its picture (Student1img, student2img, ... Student30IMG).

@@ -13,10 +13,6 @@
 
 namespace layout {
 
-namespace {
-constexpr double kTagLabelPoints = 14;
-}  // namespace
-
 void ArrangeStudentNames(board::Attendance& board) {
   const int classSize = roster::classSizeOf(board.StudentNum->text()).value_or(0);
   for (int tag = 1; tag <= classSize; ++tag) {

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -73,9 +74,29 @@ qsizetype visibleLength(QSize room, int lines) {
   return qsizetype(std::max(1, room.width())) * lines;
 }
 
+// The text broken between words at `font` resized to `pixels`, when that holds all of it.
+std::optional<FittedText> wrappedAt(const QString& text, const QFont& font, int pixels, QSize room,
+                                    FitRule rule) {
+  const QFont tried = atPixels(font, pixels);
+  const Broken broken = breakLines(text, tried, room.width(), linesAt(tried, room, rule),
+                                   QTextOption::WordWrap);
+  if (!holdsAll(broken, text)) {
+    return std::nullopt;
+  }
+  return FittedText{pixels == pixelSizeOf(font) ? font : tried, broken.lines};
+}
+
 }  // namespace
 
 FittedText fitText(const QString& text, const QFont& font, QSize room, FitRule rule) {
+  // Most names fit at the font's own size, and one that no room can cut short is fitted there
+  // without the smallest font, which may be a size no text on screen uses: loading it would cost
+  // more than the fitting itself.
+  if (text.size() <= visibleLength(room, 1)) {
+    if (std::optional<FittedText> fitted = wrappedAt(text, font, pixelSizeOf(font), room, rule)) {
+      return *fitted;
+    }
+  }
   const QFont smallest = atPixels(font, std::min(pixelSizeOf(font), rule.smallestPixels));
   const int mostLines = linesAt(smallest, room, rule);
   QString visible = text.left(visibleLength(room, mostLines));
@@ -85,11 +106,8 @@ FittedText fitText(const QString& text, const QFont& font, QSize room, FitRule r
   const bool cut = visible.size() < text.size();
   if (!cut) {
     for (int pixels = pixelSizeOf(font); pixels >= pixelSizeOf(smallest); --pixels) {
-      const QFont tried = atPixels(font, pixels);
-      const Broken broken = breakLines(visible, tried, room.width(), linesAt(tried, room, rule),
-                                       QTextOption::WordWrap);
-      if (holdsAll(broken, visible)) {
-        return {pixels == pixelSizeOf(font) ? font : tried, broken.lines};
+      if (std::optional<FittedText> fitted = wrappedAt(visible, font, pixels, room, rule)) {
+        return *fitted;
       }
     }
     const Broken anywhere = breakLines(visible, smallest, room.width(), mostLines,

@@ -15,6 +15,7 @@
 #include "shell/About.h"
 #include "shell/FirstTime.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace shell {
@@ -57,19 +58,23 @@ void mainmenu::load() {
 }
 
 // Once the menu is on screen, and while it waits for the teacher, the board's pictures render on
-// worker threads, so that Take opens the board as quickly as any later opening does. They start
-// after the menu's first paint, so that they do not slow it down.
+// worker threads and the board's fonts load on this thread, which lays out the board's text (each
+// thread keeps fonts of its own), so that Take opens the board as quickly as any later opening
+// does. They start after the menu's first paint, so that they do not slow it down.
 void mainmenu::paintEvent(QPaintEvent* event) {
   Form::paintEvent(event);
-  if (!m_boardPicturesStarted) {
-    m_boardPicturesStarted = true;
-    QMetaObject::invokeMethod(this, &mainmenu::prepareBoardPictures, Qt::QueuedConnection);
+  if (!m_boardPreparing) {
+    m_boardPreparing = true;
+    QMetaObject::invokeMethod(this, &mainmenu::prepareBoard, Qt::QueuedConnection);
   }
 }
 
-void mainmenu::prepareBoardPictures() {
+void mainmenu::prepareBoard() {
   program().pictures().prepare(board::Attendance::openingPictures(program().clock()),
                                devicePixelRatioF());
+  for (const QFont& boardFont : board::Attendance::openingFonts(font())) {
+    QFontMetrics(boardFont).height();  // loads the font
+  }
 }
 
 void mainmenu::LoadClassNum() {

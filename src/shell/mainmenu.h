@@ -38,7 +38,7 @@ class mainmenu : public platform::Form {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void prepareBoardPictures();
+  void prepareBoard();
   void LoadClassNum();
   void FormGraphics();
   void offerFirstRunPromptIf(const QString& count);
@@ -49,7 +49,7 @@ class mainmenu : public platform::Form {
   void AboutButtonClick();
   void Command1Click();
 
-  bool m_boardPicturesStarted = false;
+  bool m_boardPreparing = false;
 };
 
 }  // namespace shell

@@ -15,16 +15,19 @@
 #include "support/MappingWindowManager.h"
 #include "support/QtPrinting.h"
 #include "support/TestProgram.h"
+#include "support/TestRoster.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <iterator>
@@ -85,6 +88,49 @@ TEST(StartUp, TheMenuRendersTheBoardsPicturesWhileItWaits) {
     EXPECT_TRUE(pictures.isPrepared(picture.name, picture.size, menu->devicePixelRatioF()))
         << qPrintable(picture.name);
   }
+}
+
+// Each thread loads a font the first time it lays out text in it, which Qt logs as a lookup. While
+// the menu waits, it loads the board's fonts, so that Take has none left to look up on the
+// user-interface thread (the workers rendering pictures look up fonts of their own).
+class FontLookups {
+ public:
+  FontLookups() {
+    s_count = 0;
+    m_previous = qInstallMessageHandler(&FontLookups::record);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+  }
+  ~FontLookups() {
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(m_previous);
+  }
+  static int count() { return s_count; }
+
+ private:
+  static void record(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
+                     const QString& message) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread() &&
+        message.contains(QLatin1String("QFontDatabasePrivate::match"))) {
+      ++s_count;
+    }
+  }
+
+  static inline int s_count = 0;
+  QtMessageHandler m_previous;
+};
+
+TEST(StartUp, TheBoardOpensInTheFontsTheMenuLoadedWhileItWaited) {
+  TestProgram test;
+  testing_support::writeRoster(test, testing_support::fullClass("30"));
+  mainmenu* menu = test.forms().start<mainmenu>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  settle();
+  const FontLookups lookups;
+  click(menu->Take);
+  auto* opened = test.forms().find<board::Attendance>();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+  EXPECT_EQ(FontLookups::count(), 0);
 }
 
 TEST(StartUp, TheMenuReadsTheCountAndHidesItsTestButton) {
