@@ -84,7 +84,7 @@ void EnterBirthday::SaveButtonClick() {
     // saved, so the teacher keeps what was typed and may pick the student's row again.
     shell::SaveFailed::Explanation explanation{
         kNotSaved, StudentNameLBL->text(), QString(),
-        QStringLiteral("This name is no longer in the roster.")};
+        QStringLiteral("This name is no longer in the roster."), QString()};
     if (m_slot != 0) {
       explanation.where = QStringLiteral("Row %1 of the roster").arg(m_slot);
       explanation.why = QStringLiteral("Row %1 no longer holds this name.").arg(m_slot);

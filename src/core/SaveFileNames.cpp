@@ -1,5 +1,6 @@
 #include "core/SaveFileNames.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -12,7 +13,6 @@ namespace platform {
 namespace {
 
 constexpr int kRandomLength = 6;
-constexpr int kMostHostLength = 64;
 // Linux hands out process numbers below this.
 constexpr qint64 kProcessNumberLimit = qint64(1) << 22;
 
@@ -20,9 +20,8 @@ constexpr qint64 kProcessNumberLimit = qint64(1) << 22;
 const QRegularExpression& saveFilePattern() {
   static const QRegularExpression pattern(
       QRegularExpression::anchoredPattern(
-          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding)-(([A-Za-z0-9_]{1,%1})-"
-                         "(0|[1-9][0-9]{0,19})-)([1-9][0-9]{0,6})-[A-Za-z0-9]{%2}")
-              .arg(kMostHostLength)
+          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding)-(([0-9a-f]{8})-([0-9a-f]{8})-"
+                         "(0|[1-9][0-9]{0,19})-([1-9][0-9]{0,6}))-[A-Za-z0-9]{%1}")
               .arg(kRandomLength)),
       QRegularExpression::DotMatchesEverythingOption);
   return pattern;
@@ -34,26 +33,33 @@ const QString& kindWord(SaveFileKind kind) {
   return words[int(kind)];
 }
 
-// The computer's name as it may stand in a file name and in the pattern.
-QString hostName() {
-  QString host = QSysInfo::machineHostName().left(kMostHostLength);
-  for (QChar& c : host) {
-    if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) {
-      c = u'_';
-    }
-  }
-  return host.isEmpty() ? QStringLiteral("_") : host;
+// Eight hexadecimal digits: enough to tell the computers of one school apart, and short enough
+// that a save's name leaves the target's name its room on the disk.
+QString digest(const QByteArray& bytes) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+// A computer without a machine id is known by its host name.
+const QString& thisComputer() {
+  static const QString computer = digest(QSysInfo::machineUniqueId().isEmpty()
+                                             ? QSysInfo::machineHostName().toUtf8()
+                                             : QSysInfo::machineUniqueId());
+  return computer;
+}
+
+const QString& thisStart() {
+  static const QString start = digest(QSysInfo::bootUniqueId());
+  return start;
 }
 
 // Processes of another process number space may carry the same numbers as those of this one.
-quint64 processSpace() {
-  struct stat status {};
-  return ::stat("/proc/self/ns/pid", &status) == 0 ? quint64(status.st_ino) : 0;
-}
-
-// "<host>-<space>-"
 const QString& thisSpace() {
-  static const QString space = hostName() + u'-' + QString::number(processSpace()) + u'-';
+  static const QString space = [] {
+    struct stat status {};
+    return QString::number(::stat("/proc/self/ns/pid", &status) == 0 ? quint64(status.st_ino)
+                                                                       : 0);
+  }();
   return space;
 }
 
@@ -67,18 +73,25 @@ QString randomLetters() {
   return random;
 }
 
+SaveMaker makerOf(const QRegularExpressionMatch& match) {
+  if (match.capturedView(4) != thisComputer()) {
+    return SaveMaker::Elsewhere;
+  }
+  if (match.capturedView(5) != thisStart()) {
+    return SaveMaker::EarlierStart;
+  }
+  return match.capturedView(6) == thisSpace() ? SaveMaker::ThisStart : SaveMaker::Elsewhere;
+}
+
 }  // namespace
 
 QString newSaveName() {
-  return thisSpace() + QString::number(::getpid()) + u'-' + randomLetters();
+  return thisComputer() + u'-' + thisStart() + u'-' + thisSpace() + u'-' +
+         QString::number(::getpid()) + u'-' + randomLetters();
 }
 
 QString saveFilePath(const QString& targetPath, SaveFileKind kind, const QString& save) {
   return targetPath + QStringLiteral(".kestrova-") + kindWord(kind) + u'-' + save;
-}
-
-QString temporaryPathFor(const QString& targetPath) {
-  return saveFilePath(targetPath, SaveFileKind::Saving, newSaveName());
 }
 
 std::optional<SaveFile> saveFileOf(const QString& path) {
@@ -89,8 +102,8 @@ std::optional<SaveFile> saveFileOf(const QString& path) {
     return std::nullopt;
   }
   bool spaceOk = false;
-  match.captured(5).toULongLong(&spaceOk);
-  const qint64 process = match.captured(6).toLongLong();
+  match.captured(6).toULongLong(&spaceOk);
+  const qint64 process = match.captured(7).toLongLong();
   if (!spaceOk || process >= kProcessNumberLimit) {
     return std::nullopt;
   }
@@ -99,12 +112,7 @@ std::optional<SaveFile> saveFileOf(const QString& path) {
                   kind == kindWord(SaveFileKind::Saving)    ? SaveFileKind::Saving
                   : kind == kindWord(SaveFileKind::Keeping) ? SaveFileKind::Keeping
                                                             : SaveFileKind::Adding,
-                  name.mid(match.capturedStart(3)), match.captured(3) == thisSpace(), process};
-}
-
-QString targetOfTemporary(const QString& path) {
-  const std::optional<SaveFile> file = saveFileOf(path);
-  return file ? file->target : QString();
+                  name.mid(match.capturedStart(3)), makerOf(match), process};
 }
 
 }  // namespace platform

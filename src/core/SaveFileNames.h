@@ -13,19 +13,27 @@ enum class SaveFileKind {
   Adding,   // empty: says that the target did not exist before the save
 };
 
+// Who made a save, as far as this process can tell from its name.
+enum class SaveMaker {
+  ThisStart,     // this computer since it last started, in this process number space
+  EarlierStart,  // this computer before it last started: the save's process has ended
+  Elsewhere,     // another computer sharing the folder, or another process number space
+};
+
 // A save makes its files beside the files it replaces, named after them:
-// "Student7.txt.kestrova-saving-room4pc-4026531836-4711-a8Kq2z" is the target's name, then what
-// the file is, and then the save's name: the computer that writes it (its host name, with every
-// character but letters and digits made "_"), the process number space it runs in (the inode of
-// /proc/self/ns/pid), its process number and six random letters or digits. Every file of one save
-// carries the same save name. Only this program makes such names, and only names made exactly so
-// are ever taken for its files.
+// "Student7.txt.kestrova-saving-1f2e3d4c-9a8b7c6d-4026531836-4711-a8Kq2z" is the target's name,
+// then what the file is, and then the save's name: the computer that writes it and the start of
+// that computer (short digests of its machine id and boot id), the process number space it runs in
+// (the inode of /proc/self/ns/pid), its process number and six random letters or digits. Every
+// file of one save carries the same save name, and the name stays short, so that it fits the disk
+// wherever its target's name does. Only this program makes such names, and only names made exactly
+// so are ever taken for its files.
 struct SaveFile {
   QString path;
   QString target;  // the path of the file it belongs to
   SaveFileKind kind;
-  QString save;           // the save's name
-  bool thisSpace = false;  // the save runs, or ran, on this computer and in this number space
+  QString save;  // the save's name
+  SaveMaker maker;
   qint64 process = 0;
 };
 
@@ -34,14 +42,7 @@ QString newSaveName();
 
 QString saveFilePath(const QString& targetPath, SaveFileKind kind, const QString& save);
 
-// The path of a new save's temporary file.
-QString temporaryPathFor(const QString& targetPath);
-
 // What the file at the path is, when it is one of a save's files.
 std::optional<SaveFile> saveFileOf(const QString& path);
-
-// The path of the file that a save's file belongs to, or an empty string when the path is not one
-// of a save's files.
-QString targetOfTemporary(const QString& path);
 
 }  // namespace platform

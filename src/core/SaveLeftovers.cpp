@@ -48,11 +48,17 @@ bool isSameFile(const QString& one, const QString& other) {
 
 void remove(const QString& path) { ::unlink(encoded(path).constData()); }
 
-// A process of this computer and process number space that can no longer finish its save: gone,
-// or this very process, which tidies up before it saves anything.
+// A save that can no longer go on: made by this computer before it last started, or by a process
+// of this start and process number space that is gone, or by this very process, which tidies up
+// before it saves anything.
 bool hasEnded(const SaveFile& file) {
-  if (!file.thisSpace) {
-    return false;
+  switch (file.maker) {
+    case SaveMaker::EarlierStart:
+      return true;
+    case SaveMaker::Elsewhere:
+      return false;
+    case SaveMaker::ThisStart:
+      break;
   }
   if (file.process == ::getpid()) {
     return true;
@@ -95,19 +101,23 @@ QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files) {
       }
     }
   }
-  if (left.isEmpty()) {
-    for (const SaveFile& file : files) {
-      if (file.kind == SaveFileKind::Saving) {
-        remove(file.path);
-      }
+  // Without its temporary files the save reads as done, also where a file could not be put back:
+  // the files named stay new, and a later start must not put back what a later save replaced.
+  for (const SaveFile& file : files) {
+    if (file.kind == SaveFileKind::Saving) {
+      remove(file.path);
     }
   }
   return left;
 }
 
+// A kept file whose target is missing holds the only copy of it: the target was renamed aside and
+// could not be put back. It goes back into its place instead of away.
 void removeKept(const QList<SaveFile>& files) {
   for (const SaveFile& file : files) {
-    if (file.kind != SaveFileKind::Saving) {
+    if (file.kind == SaveFileKind::Keeping && !statusOf(file.target)) {
+      ::rename(encoded(file.path).constData(), encoded(file.target).constData());
+    } else if (file.kind != SaveFileKind::Saving) {
       remove(file.path);
     }
   }
@@ -128,15 +138,24 @@ void removeLeftovers(const QStringList& folders) {
   }
   SaveSteps steps;
   for (const QList<SaveFile>& files : std::as_const(saves)) {
-    if (!hasEnded(files.first()) && !isOld(files)) {
-      continue;
-    }
-    const bool cutShort = std::any_of(files.cbegin(), files.cend(), [](const SaveFile& file) {
-      return file.kind == SaveFileKind::Saving;
-    });
-    if (cutShort) {
-      static_cast<void>(putBack(steps, files));
-    } else {
+    if (hasEnded(files.first())) {
+      const bool cutShort = std::any_of(files.cbegin(), files.cend(), [](const SaveFile& file) {
+        return file.kind == SaveFileKind::Saving;
+      });
+      if (cutShort) {
+        static_cast<void>(putBack(steps, files));
+      } else {
+        removeKept(files);
+      }
+    } else if (isOld(files)) {
+      // Another copy's save, left for a day: its own computer puts it back when it starts again,
+      // and by now the files may well have been saved anew, which putting it back would undo.
+      // Only the save's own files go.
+      for (const SaveFile& file : files) {
+        if (file.kind == SaveFileKind::Saving) {
+          remove(file.path);
+        }
+      }
       removeKept(files);
     }
   }

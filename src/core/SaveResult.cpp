@@ -26,7 +26,7 @@ SaveResult SaveResult::notStored(QString where, int error) {
 
 QString SaveResult::onDisk() const {
   if (m_problem == Problem::NotStored) {
-    return QStringLiteral("The new text is in place, but the disk may not keep it.");
+    return QStringLiteral("The new text was written, but the disk could not confirm that it is kept.");
   }
   if (partlySaved()) {
     return QStringLiteral("These files are new: %1; the others are as they were.")

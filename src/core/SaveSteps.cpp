@@ -40,4 +40,8 @@ int SaveSteps::syncFolder(const QByteArray& path) {
   return synced;
 }
 
+bool cannotSyncFolders(int error) {
+  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 }  // namespace platform

@@ -24,4 +24,8 @@ class SaveSteps {
   virtual int syncFolder(const QByteArray& path);
 };
 
+// Whether a failed folder sync is the answer of a disk that has no way to sync a folder, as some
+// network shares have none, rather than of one that failed to: the names are in place all the same.
+bool cannotSyncFolders(int error);
+
 }  // namespace platform

@@ -48,11 +48,6 @@ bool writeAll(SaveSteps& steps, int fd, const QByteArray& bytes) {
   return true;
 }
 
-// The answers of a disk that has no way to sync a folder, rather than one that failed to.
-bool cannotSyncFolders(int error) {
-  return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
-}
-
 // The answers of a disk that cannot give a file a second name, as a memory stick cannot: there
 // the file is kept by renaming it aside just before the new one takes its place.
 bool hasNoHardLinks(int error) {

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -87,8 +88,14 @@ SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& 
 SaveResult TextFiles::makeFolder(const QString& name) {
   const QString folderPath = path(name);
   if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
-    // The new folder reaches the disk with the files saved into it.
-    static_cast<void>(m_steps->syncFolder(QFile::encodeName(QFileInfo(folderPath).path())));
+    // The new folder reaches the disk with the files saved into it. Where the disk fails to keep
+    // it, it is taken away again, so that nothing on disk changed.
+    if (m_steps->syncFolder(QFile::encodeName(QFileInfo(folderPath).path())) != 0 &&
+        !cannotSyncFolders(errno)) {
+      const int error = errno;
+      ::rmdir(QFile::encodeName(folderPath).constData());
+      return SaveResult::failed(name, error);
+    }
     return SaveResult::saved();
   }
   const int error = errno;

@@ -20,7 +20,8 @@ class SaveFailed : public NoticeWindow {
   struct Explanation {
     QString what;   // "The birthday of %1 was not saved.": "%1" stands for the name
     QString name;   // shortened when it is long
-    QString where;  // the file or folder at fault, relative to the program folder; may be empty
+    QString where;  // the file or folder at fault, relative to the program folder, or the roster
+                    // row that no longer holds the name; may be empty
     QString why;
     QString onDisk;  // what the failed save changed on disk; empty when it changed nothing
   };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,25 +37,39 @@ class KilledBeforeTheRename : public platform::SaveSteps {
   int rename(const QByteArray&, const QByteArray&) override { ::_exit(0); }
 };
 
-// What this process writes into a temporary name: "<host>-<process number space>-".
-QString thisComputerAndSpace() {
-  QString host = QSysInfo::machineHostName();
-  host.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-  struct stat status {};
-  EXPECT_EQ(::stat("/proc/self/ns/pid", &status), 0);
-  return host + "-" + QString::number(status.st_ino) + "-";
+// Eight hexadecimal digits of the bytes' SHA-1.
+QString digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8);
 }
 
-TEST(SaveLeftovers, ATemporaryFileSaysWhatItIsWhoWritesItAndNamesItsTarget) {
-  const QString temporary = platform::temporaryPathFor("/school/Student7.txt");
-  const QString start = "/school/Student7.txt.kestrova-saving-" + thisComputerAndSpace() +
-                        QString::number(::getpid()) + "-";
-  EXPECT_TRUE(temporary.startsWith(start)) << temporary.toStdString();
+// What this process writes into a save's name before its process number:
+// "<computer>-<start>-<process number space>-".
+QString thisComputerAndSpace() {
+  struct stat status {};
+  EXPECT_EQ(::stat("/proc/self/ns/pid", &status), 0);
+  EXPECT_FALSE(QSysInfo::machineUniqueId().isEmpty());
+  return digest(QSysInfo::machineUniqueId()) + "-" + digest(QSysInfo::bootUniqueId()) + "-" +
+         QString::number(status.st_ino) + "-";
+}
+
+TEST(SaveLeftovers, ASaveFileSaysWhatItIsWhoWritesItAndNamesItsTarget) {
+  const QString save = platform::newSaveName();
+  const QString start = thisComputerAndSpace() + QString::number(::getpid()) + "-";
+  EXPECT_TRUE(save.startsWith(start)) << save.toStdString();
   const QRegularExpression random("\\A[A-Za-z0-9]{6}\\z");
-  EXPECT_TRUE(random.match(temporary.mid(start.size())).hasMatch())
-      << temporary.toStdString();
-  EXPECT_EQ(platform::targetOfTemporary(temporary), "/school/Student7.txt");
-  EXPECT_NE(platform::temporaryPathFor("/school/Student7.txt"), temporary);
+  EXPECT_TRUE(random.match(save.mid(start.size())).hasMatch()) << save.toStdString();
+  EXPECT_NE(platform::newSaveName(), save);
+
+  const QString path =
+      platform::saveFilePath("/school/Student7.txt", platform::SaveFileKind::Keeping, save);
+  EXPECT_EQ(path, "/school/Student7.txt.kestrova-keeping-" + save);
+  const std::optional<platform::SaveFile> file = platform::saveFileOf(path);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->target, "/school/Student7.txt");
+  EXPECT_EQ(file->kind, platform::SaveFileKind::Keeping);
+  EXPECT_EQ(file->save, save);
+  EXPECT_EQ(file->maker, platform::SaveMaker::ThisStart);
+  EXPECT_EQ(file->process, ::getpid());
 }
 
 // A process that has ended, its number not yet handed out again.
@@ -91,7 +106,9 @@ TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
   killedWhileSaving(test.folder(), "AttendanceLists/AttendanceList- Room 4_05 7 2012.txt");
   const QStringList left = entries(test.folder());
   ASSERT_EQ(left.size(), 3) << left.join(", ").toStdString();
-  EXPECT_EQ(platform::targetOfTemporary(left.at(2)).toStdString(), "Student1.txt");
+  const std::optional<platform::SaveFile> leftover = platform::saveFileOf(left.at(2));
+  ASSERT_TRUE(leftover.has_value()) << left.at(2).toStdString();
+  EXPECT_EQ(leftover->target, "Student1.txt");
   ASSERT_EQ(entries(test.folder() + "/AttendanceLists").size(), 2);
 
   startProgram(test);
@@ -204,14 +221,20 @@ void setAgeInHours(const QString& path, int hours) {
                                QFileDevice::FileModificationTime));
 }
 
-// The start-up clean-up removes exactly the names the program writes, of saves that have ended: a
-// process of this computer and process number space that is gone, or a file last written more
-// than a day ago. What another copy may still be writing, and every other name, stays.
+// The start-up clean-up removes exactly the names the program writes, of saves that have ended: of
+// this computer before its last start, of a process of this start and process number space that is
+// gone, or with a file last written more than a day ago. What another copy may still be writing,
+// and every other name, stays.
 TEST(SaveLeftovers, OnlyTheProgramsOwnLeftoversOfEndedSavesAreRemoved) {
   const QString here = thisComputerAndSpace();
+  const QString computer = here.section('-', 0, 0);
+  const QString start = here.section('-', 1, 1);
+  const QString space = here.section('-', 2, 2);
   const QString ended = endedProcess();
-  const QString otherSpace = here.section('-', 0, 0) + "-" +
-                             QString::number(here.section('-', 1, 1).toULongLong() + 1) + "-";
+  const QString otherComputer = digest("another computer") + "-" + start + "-" + space + "-";
+  const QString earlierStart = computer + "-" + digest("an earlier start") + "-" + space + "-";
+  const QString otherSpace =
+      computer + "-" + start + "-" + QString::number(space.toULongLong() + 1) + "-";
   struct Case {
     QString name;
     int hours;  // since the file was last written
@@ -229,21 +252,22 @@ TEST(SaveLeftovers, OnlyTheProgramsOwnLeftoversOfEndedSavesAreRemoved) {
       {saving + here + "1-a1B2c3", 0, false},
       {saving + here + "1-a1B2c3x", 25, false},
       {saving + here + "1-a1B2c4", 25, true},
-      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 0, false},
-      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c4", 23, false},
-      {saving + "otherpc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c5", 25, true},
+      // Before this computer last started, process 1 was another.
+      {saving + earlierStart + "1-a1B2c3", 0, true},
+      {saving + otherComputer + ended + "-a1B2c3", 0, false},
+      {saving + otherComputer + ended + "-a1B2c4", 23, false},
+      {saving + otherComputer + ended + "-a1B2c5", 25, true},
       {saving + otherSpace + ended + "-a1B2c3", 0, false},
       {saving + otherSpace + ended + "-a1B2c4", 25, true},
       // Names the program never writes, however old.
       {saving + here + ended + "-a1B2c3\n", 25, false},
       {saving + here + "0" + ended + "-a1B2c3", 25, false},
-      {saving + here.section('-', 0, 0) + "-0" + here.section('-', 1, 1) + "-" + ended +
-           "-a1B2c3",
-       25, false},
+      {saving + computer + "-" + start + "-0" + space + "-" + ended + "-a1B2c3", 25, false},
       {saving + here + "0-a1B2c3", 25, false},
       {saving + here + "4194304-a1B2c3", 25, false},
-      {saving + "other.pc-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
-      {saving + "-" + here.section('-', 1, 1) + "-" + ended + "-a1B2c3", 25, false},
+      {saving + "1F2E3D4C-" + start + "-" + space + "-" + ended + "-a1B2c3", 25, false},
+      {saving + computer.left(7) + "-" + start + "-" + space + "-" + ended + "-a1B2c3", 25, false},
+      {saving + start + "-" + space + "-" + ended + "-a1B2c3", 25, false},
       {saving + ended + "-a1B2c3", 25, false},
       {saving + here + ended + "-a1B2c", 25, false},
       {saving + here + ended + "-a1B2c3.txt", 25, false},

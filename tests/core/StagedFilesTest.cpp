@@ -208,24 +208,36 @@ TEST(StagedFiles, AFileThatCannotBeKeptChangesNothing) {
   expectRoster(test, oldRoster());
 }
 
-// Only when a replaced file cannot be put back does the result name the files that stay new; the
-// next start then finishes putting them back.
-TEST(StagedFiles, AFileThatCannotBePutBackIsNamedAndTheNextStartPutsItBack) {
-  TestFiles test;
-  writeRoster(test, oldRoster());
-  test.files().failStep(Step::Rename, roster::studentNameFile(1), EIO);
-  test.files().failStep(Step::PutBack, roster::kStudentCountFile, EIO);
-  const platform::SaveResult result = test.files().WriteValueLines(newRoster());
-  EXPECT_FALSE(result.ok());
-  EXPECT_TRUE(result.partlySaved());
-  EXPECT_EQ(result.newFiles(), QStringList{roster::kStudentCountFile});
-  EXPECT_EQ(result.onDisk(),
-            "These files are new: StudentNumberTXT.txt; the others are as they were.");
-  EXPECT_EQ(test.readFile(roster::kStudentCountFile), "new StudentNumberTXT.txt\r\n");
-  EXPECT_EQ(test.readFile(roster::kClassNameFile), "Room 4\r\n");
+// Only when a replaced file cannot be put back does the result name the files that stay new, and
+// they stay so: the next start leaves the roster as the notice said, and a later save that works
+// is never undone by it.
+TEST(StagedFiles, AFileThatCannotBePutBackIsNamedAndStaysNew) {
+  for (const bool savedAgain : {false, true}) {
+    SCOPED_TRACE(savedAgain ? "saved again" : "not saved again");
+    TestFiles test;
+    writeRoster(test, oldRoster());
+    test.files().failStep(Step::Rename, roster::studentNameFile(1), EIO);
+    test.files().failStep(Step::PutBack, roster::kStudentCountFile, EIO);
+    const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.partlySaved());
+    EXPECT_EQ(result.newFiles(), QStringList{roster::kStudentCountFile});
+    EXPECT_EQ(result.onDisk(),
+              "These files are new: StudentNumberTXT.txt; the others are as they were.");
+    QList<std::pair<QString, QByteArray>> expected = oldRoster();
+    for (auto& [name, bytes] : expected) {
+      if (name == roster::kStudentCountFile) {
+        bytes = "new StudentNumberTXT.txt\r\n";
+      }
+    }
+    if (savedAgain) {
+      ASSERT_TRUE(platform::TextFiles(test.folder()).WriteValueLines(newRoster()).ok());
+      expected = savedRoster();
+    }
 
-  platform::TextFiles(test.folder()).removeLeftovers();
-  expectRoster(test, oldRoster());
+    platform::TextFiles(test.folder()).removeLeftovers();
+    expectRoster(test, expected);
+  }
 }
 
 // The steps of a save in their order, each done as the system does it but for the renames and
@@ -326,7 +338,7 @@ TEST(StagedFiles, AFolderSyncThatTheDiskFailsIsNotASave) {
     EXPECT_EQ(result.where(), saved ? "" : folder);
     EXPECT_EQ(result.why(), c.why);
     EXPECT_EQ(result.onDisk(),
-              saved ? "" : "The new text is in place, but the disk may not keep it.");
+              saved ? "" : "The new text was written, but the disk could not confirm that it is kept.");
     EXPECT_EQ(test.readFile(c.file), "Ann\r\n");
 
     TestFiles together;

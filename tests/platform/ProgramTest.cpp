@@ -1,11 +1,9 @@
 #include "platform/Program.h"
 
-#include "core/SaveLeftovers.h"
+#include "core/SaveFileNames.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
 
 namespace {
 
@@ -15,9 +13,8 @@ using testing_support::TestProgram;
 TEST(Program, StartsByRemovingWhatAKilledSaveLeft) {
   TestProgram earlier;
   earlier.writeFile("Student1.txt", "Ann\r\n");
-  const QString leftover = QFileInfo(platform::temporaryPathFor(
-                                         QDir(earlier.folder()).filePath("Student1.txt")))
-                               .fileName();
+  const QString leftover = platform::saveFilePath("Student1.txt", platform::SaveFileKind::Saving,
+                                                  platform::newSaveName());
   earlier.writeFile(leftover, "Bo\r\n");
   ASSERT_TRUE(earlier.fileExists(leftover));
   platform::Program program(std::make_unique<platform::TextFiles>(earlier.folder()),

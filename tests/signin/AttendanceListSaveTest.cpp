@@ -144,31 +144,49 @@ TEST(AttendanceListSave, AFailedWriteSaysWhyAndKeepsTheEarlierList) {
 
 // After the rename the list's folder is synced; only a disk that cannot sync a folder at all has
 // the list saved without it. Any other error is told: the list is in place, but may not be kept.
+// The folder of the lists is synced after the list is renamed into it, and the program folder
+// after the folder of the lists is made in it. A disk that cannot sync a folder has saved all the
+// same; one that fails to is told, and a folder it may not keep is taken away again.
 TEST(AttendanceListSave, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
   using Step = testing_support::FailingSaveSteps::Step;
-  for (const int error : {EINVAL, EIO}) {
-    SCOPED_TRACE(error);
+  struct Case {
+    QString folder;  // whose sync fails, relative to the program folder
+    int error;
+    QString notice;  // empty when the list is saved
+  };
+  const Case cases[] = {
+      {"AttendanceLists", EINVAL, ""},
+      {"", EINVAL, ""},
+      {"AttendanceLists", EIO,
+       "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
+       "Why: The disk reported an error.\n"
+       "The new text was written, but the disk could not confirm that it is kept."},
+      {"", EIO,
+       "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
+       "Why: The disk reported an error.\nNothing on disk was changed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString() + " " + std::to_string(c.error));
     TestProgram test;
     test.clock().setToday(QDate(2012, 5, 7));
     writeRoster(test, classOf({"Ava"}));
     auto* board = test.forms().show<Attendance>();
-    test.files().failStep(Step::SyncFolder, "AttendanceLists", error);
+    test.files().failStep(Step::SyncFolder, c.folder, c.error);
     click(board->SaveButton);
     settle();
-    EXPECT_TRUE(test.fileExists(kMay7));
     auto* notice = test.forms().find<shell::SaveFailed>();
-    if (error == EINVAL) {
+    if (c.notice.isEmpty()) {
+      EXPECT_TRUE(test.fileExists(kMay7));
       EXPECT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
       EXPECT_EQ(notice, nullptr);
       continue;
     }
+    EXPECT_EQ(test.fileExists(kMay7), !c.folder.isEmpty());
+    EXPECT_EQ(test.fileExists("AttendanceLists"), !c.folder.isEmpty());
     EXPECT_EQ(test.forms().find<shell::AttendanceSaved>(), nullptr);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->message().toStdString(),
-              "Today's attendance list was not saved.\nWhere: AttendanceLists\n"
-              "Why: The disk reported an error.\n"
-              "The new text is in place, but the disk may not keep it.");
+    EXPECT_EQ(notice->message().toStdString(), c.notice.toStdString());
   }
 }
 

@@ -20,7 +20,9 @@ bool FailingSaveSteps::failsFor(Step step, const QString& path) const {
 }
 
 bool FailingSaveSteps::fails(Step step, const QByteArray& temporaryPath) const {
-  return failsFor(step, platform::targetOfTemporary(QFile::decodeName(temporaryPath)));
+  const std::optional<platform::SaveFile> file =
+      platform::saveFileOf(QFile::decodeName(temporaryPath));
+  return failsFor(step, file ? file->target : QString());
 }
 
 int FailingSaveSteps::open(const QByteArray& path, int flags, mode_t mode) {
