@@ -6,8 +6,8 @@ namespace signin {
 
 namespace {
 
-// Room for the date and the fixed words within the 255 bytes a file name may have, even when
-// every character of the class name takes three bytes on disk.
+// Room for the date, the fixed words and a save's temporary suffix within the 255 bytes a file
+// name may have, even when every character of the class name takes three bytes on disk.
 constexpr qsizetype kMaxClassNameLength = 50;
 
 bool refusedInFileName(QChar c) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,6 +38,22 @@ TEST(AttendanceListSave, AnEmptyClassSavesBothHeadingsIntoANewFolder) {
   EXPECT_TRUE(test.forms().find<shell::AttendanceSaved>()->isVisible());
   EXPECT_EQ(test.forms().find<shell::SaveFailed>(), nullptr);
   EXPECT_TRUE(board->TXTFileName->text().isEmpty());
+}
+
+// The longest list name the program makes, every letter of the class name three bytes on disk,
+// still fits the disk with the name of the save's temporary file after it.
+TEST(AttendanceListSave, TheLongestListNameIsSaved) {
+  TestProgram test;
+  test.clock().setToday(QDate(2012, 5, 7));
+  writeRoster(test, classOf({"Ava"}, "OFF", QString(80, QChar(0x65E5)).toUtf8()));
+  auto* board = test.forms().show<Attendance>();
+
+  click(board->SaveButton);
+  EXPECT_NE(test.forms().find<shell::AttendanceSaved>(), nullptr);
+  EXPECT_EQ(test.forms().find<shell::SaveFailed>(), nullptr);
+  const QStringList lists = savedLists(test);
+  ASSERT_EQ(lists.size(), 1);
+  EXPECT_GE(QFile::encodeName(lists.first()).size(), 180);
 }
 
 TEST(AttendanceListSave, ALaterSaveTheSameDayReplacesTheListWithTheNewOne) {
