@@ -42,71 +42,50 @@ void timeOpening(benchmark::State& state, const QString& name, const QByteArray&
   }
 }
 
-void BM_EditorWithLargeSwitchFile(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kMessageSwitchFile, "ON\r\nOFF\r\n");
-}
-void BM_EditorWithLargeCountFile(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kStudentCountFile, "30\r\n1\r\n");
-}
-void BM_EditorWithLargeNameFile(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::studentNameFile(1), "Ann,");
-}
-void BM_EditorWithLargeClassNameFile(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kClassNameFile, "Room 4,");
-}
-void BM_BoardWithLargeSwitchFile(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::kMessageSwitchFile, "ON\r\nOFF\r\n");
-}
-void BM_BoardWithLargeCountFile(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::kStudentCountFile, "30\r\n1\r\n");
-}
-void BM_BoardWithLargeNameFile(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::studentNameFile(1), "Ann,");
-}
-void BM_BoardWithLargeClassNameFile(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::kClassNameFile, "Room 4,");
+using Opening = void (*)(benchmark::State&, const QString&, const QByteArray&);
+
+struct LargeFileCase {
+  const char* name;
+  Opening opening;
+  QString file;
+  // The text repeated to fill the file; empty makes the whole file one field.
+  QByteArray unit;
+};
+
+const Opening inEditor = timeOpening<roster::EditRoster>;
+const Opening onBoard = timeOpening<board::Attendance>;
+
+const LargeFileCase kCases[] = {
+    {"BM_EditorWithLargeSwitchFile", inEditor, roster::kMessageSwitchFile, "ON\r\nOFF\r\n"},
+    {"BM_EditorWithLargeCountFile", inEditor, roster::kStudentCountFile, "30\r\n1\r\n"},
+    {"BM_EditorWithLargeNameFile", inEditor, roster::studentNameFile(1), "Ann,"},
+    {"BM_EditorWithLargeClassNameFile", inEditor, roster::kClassNameFile, "Room 4,"},
+    {"BM_BoardWithLargeSwitchFile", onBoard, roster::kMessageSwitchFile, "ON\r\nOFF\r\n"},
+    {"BM_BoardWithLargeCountFile", onBoard, roster::kStudentCountFile, "30\r\n1\r\n"},
+    {"BM_BoardWithLargeNameFile", onBoard, roster::studentNameFile(1), "Ann,"},
+    {"BM_BoardWithLargeClassNameFile", onBoard, roster::kClassNameFile, "Room 4,"},
+    // One field the size of the file: a text that long laid out in a box or a label.
+    {"BM_EditorWithOneLongSwitchField", inEditor, roster::kMessageSwitchFile, ""},
+    {"BM_EditorWithOneLongCountField", inEditor, roster::kStudentCountFile, ""},
+    {"BM_EditorWithOneLongName", inEditor, roster::studentNameFile(1), ""},
+    {"BM_EditorWithOneLongClassName", inEditor, roster::kClassNameFile, ""},
+    {"BM_BoardWithOneLongSwitchField", onBoard, roster::kMessageSwitchFile, ""},
+    {"BM_BoardWithOneLongName", onBoard, roster::studentNameFile(1), ""},
+    {"BM_BoardWithOneLongClassName", onBoard, roster::kClassNameFile, ""},
+};
+
+bool registerLargeFileBenchmarks() {
+  for (const LargeFileCase& c : kCases) {
+    benchmark::RegisterBenchmark(
+        c.name, [&c](benchmark::State& state) { c.opening(state, c.file, c.unit); })
+        ->Unit(benchmark::kMillisecond)
+        ->Arg(platform::kMostBytesRead)
+        ->Iterations(3);
+  }
+  return true;
 }
 
-// One field the size of the file: a text that long laid out in a box or a label.
-void BM_EditorWithOneLongSwitchField(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kMessageSwitchFile, "");
-}
-void BM_EditorWithOneLongCountField(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kStudentCountFile, "");
-}
-void BM_EditorWithOneLongName(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::studentNameFile(1), "");
-}
-void BM_EditorWithOneLongClassName(benchmark::State& state) {
-  timeOpening<roster::EditRoster>(state, roster::kClassNameFile, "");
-}
-void BM_BoardWithOneLongSwitchField(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::kMessageSwitchFile, "");
-}
-void BM_BoardWithOneLongName(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::studentNameFile(1), "");
-}
-void BM_BoardWithOneLongClassName(benchmark::State& state) {
-  timeOpening<board::Attendance>(state, roster::kClassNameFile, "");
-}
-
-#define LARGE_FILE_BENCH(name) \
-  BENCHMARK(name)->Unit(benchmark::kMillisecond)->Arg(platform::kMostBytesRead)->Iterations(3)
-
-LARGE_FILE_BENCH(BM_EditorWithLargeSwitchFile);
-LARGE_FILE_BENCH(BM_EditorWithLargeCountFile);
-LARGE_FILE_BENCH(BM_EditorWithLargeNameFile);
-LARGE_FILE_BENCH(BM_EditorWithLargeClassNameFile);
-LARGE_FILE_BENCH(BM_BoardWithLargeSwitchFile);
-LARGE_FILE_BENCH(BM_BoardWithLargeCountFile);
-LARGE_FILE_BENCH(BM_BoardWithLargeNameFile);
-LARGE_FILE_BENCH(BM_BoardWithLargeClassNameFile);
-LARGE_FILE_BENCH(BM_EditorWithOneLongSwitchField);
-LARGE_FILE_BENCH(BM_EditorWithOneLongCountField);
-LARGE_FILE_BENCH(BM_EditorWithOneLongName);
-LARGE_FILE_BENCH(BM_EditorWithOneLongClassName);
-LARGE_FILE_BENCH(BM_BoardWithOneLongSwitchField);
-LARGE_FILE_BENCH(BM_BoardWithOneLongName);
-LARGE_FILE_BENCH(BM_BoardWithOneLongClassName);
+// Registered while the program starts, as BENCHMARK does, so main() need not know of the table.
+const bool registered = registerLargeFileBenchmarks();
 
 }  // namespace
