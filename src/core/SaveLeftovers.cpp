@@ -48,6 +48,15 @@ bool isSameFile(const QString& one, const QString& other) {
 
 void remove(const QString& path) { ::unlink(encoded(path).constData()); }
 
+// Without its temporary files a save reads as done: no later start puts anything of it back.
+void removeTemporaries(const QList<SaveFile>& files) {
+  for (const SaveFile& file : files) {
+    if (file.kind == SaveFileKind::Saving) {
+      remove(file.path);
+    }
+  }
+}
+
 // A save that can no longer go on: made by this computer before it last started, or by a process
 // of this start and process number space that is gone, or by this very process, which tidies up
 // before it saves anything.
@@ -101,13 +110,9 @@ QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files) {
       }
     }
   }
-  // Without its temporary files the save reads as done, also where a file could not be put back:
-  // the files named stay new, and a later start must not put back what a later save replaced.
-  for (const SaveFile& file : files) {
-    if (file.kind == SaveFileKind::Saving) {
-      remove(file.path);
-    }
-  }
+  // Also where a file could not be put back: the files named stay new, and a later start must not
+  // put back what a later save replaced.
+  removeTemporaries(files);
   return left;
 }
 
@@ -151,11 +156,7 @@ void removeLeftovers(const QStringList& folders) {
       // Another copy's save, left for a day: its own computer puts it back when it starts again,
       // and by now the files may well have been saved anew, which putting it back would undo.
       // Only the save's own files go.
-      for (const SaveFile& file : files) {
-        if (file.kind == SaveFileKind::Saving) {
-          remove(file.path);
-        }
-      }
+      removeTemporaries(files);
       removeKept(files);
     }
   }

@@ -195,9 +195,8 @@ QList<SaveFile> StagedFiles::files() const {
       kinds.append(SaveFileKind::Adding);
     }
     for (const SaveFileKind kind : kinds) {
-      if (std::optional<SaveFile> file = saveFileOf(pathOf(staged, kind))) {
-        files.append(*file);
-      }
+      files.append({pathOf(staged, kind), staged.target, kind, m_save, SaveMaker::ThisStart,
+                    ::getpid()});
     }
   }
   return files;
