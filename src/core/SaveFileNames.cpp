@@ -20,7 +20,7 @@ constexpr qint64 kProcessNumberLimit = qint64(1) << 22;
 const QRegularExpression& saveFilePattern() {
   static const QRegularExpression pattern(
       QRegularExpression::anchoredPattern(
-          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding)-(([0-9a-f]{8})-([0-9a-f]{8})-"
+          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding|placing)-(([0-9a-f]{8})-([0-9a-f]{8})-"
                          "(0|[1-9][0-9]{0,19})-([1-9][0-9]{0,6}))-[A-Za-z0-9]{%1}")
               .arg(kRandomLength)),
       QRegularExpression::DotMatchesEverythingOption);
@@ -29,7 +29,7 @@ const QRegularExpression& saveFilePattern() {
 
 const QString& kindWord(SaveFileKind kind) {
   static const QString words[] = {QStringLiteral("saving"), QStringLiteral("keeping"),
-                                  QStringLiteral("adding")};
+                                  QStringLiteral("adding"), QStringLiteral("placing")};
   return words[int(kind)];
 }
 
@@ -107,11 +107,11 @@ std::optional<SaveFile> saveFileOf(const QString& path) {
   if (!spaceOk || process >= kProcessNumberLimit) {
     return std::nullopt;
   }
-  const QString kind = match.captured(2);
-  return SaveFile{path, path.left(slash + 1) + match.captured(1),
-                  kind == kindWord(SaveFileKind::Saving)    ? SaveFileKind::Saving
-                  : kind == kindWord(SaveFileKind::Keeping) ? SaveFileKind::Keeping
-                                                            : SaveFileKind::Adding,
+  SaveFileKind kind = SaveFileKind::Saving;
+  while (kindWord(kind) != match.capturedView(2)) {
+    kind = SaveFileKind(int(kind) + 1);
+  }
+  return SaveFile{path, path.left(slash + 1) + match.captured(1), kind,
                   name.mid(match.capturedStart(3)), makerOf(match), process};
 }
 

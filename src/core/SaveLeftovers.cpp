@@ -39,14 +39,64 @@ bool isPlainFile(const QString& path) {
   return status && S_ISREG(status->st_mode);
 }
 
-// A file that a save kept by a hard link is still its target while the target was not replaced.
-bool isSameFile(const QString& one, const QString& other) {
-  const std::optional<struct stat> a = statusOf(one);
-  const std::optional<struct stat> b = statusOf(other);
-  return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
+// A stand-in holds nothing but zero bytes, which no file that the program writes does: each of its
+// lines ends in CR LF.
+bool holdsOnlyZeros(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return false;
+  }
+  while (!file.atEnd()) {
+    const QByteArray chunk = file.read(qint64(64) << 10);
+    if (chunk.isEmpty() || std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return c != 0; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the target is still the new text that the save renamed into its place, as the save's
+// record of it tells: the record is a second name of the same file, or on a disk without hard
+// links a stand-in with the new text's size and time, which a rename keeps. A later save's file
+// is another file, written at another time.
+bool isPlacedBy(const QString& placing, const QString& target) {
+  const std::optional<struct stat> record = statusOf(placing);
+  const std::optional<struct stat> file = statusOf(target);
+  if (!record || !file || !S_ISREG(record->st_mode) || !S_ISREG(file->st_mode)) {
+    return false;
+  }
+  if (record->st_dev == file->st_dev && record->st_ino == file->st_ino) {
+    return true;
+  }
+  return record->st_size == file->st_size && record->st_mtim.tv_sec == file->st_mtim.tv_sec &&
+         record->st_mtim.tv_nsec == file->st_mtim.tv_nsec && holdsOnlyZeros(placing);
 }
 
 void remove(const QString& path) { ::unlink(encoded(path).constData()); }
+
+bool exists(const QString& path) { return !path.isEmpty() && statusOf(path).has_value(); }
+
+// The files of one save that belong to one target, by kind; an empty path where the save has
+// none of a kind.
+struct TargetFiles {
+  QString path;
+  QString kinds[4];
+  const QString& of(SaveFileKind kind) const { return kinds[int(kind)]; }
+};
+
+QList<TargetFiles> byTarget(const QList<SaveFile>& files) {
+  QList<TargetFiles> targets;
+  for (const SaveFile& file : files) {
+    auto target = std::find_if(targets.begin(), targets.end(),
+                               [&](const TargetFiles& t) { return t.path == file.target; });
+    if (target == targets.end()) {
+      targets.append({file.target, {}});
+      target = targets.end() - 1;
+    }
+    target->kinds[int(file.kind)] = file.path;
+  }
+  return targets;
+}
 
 // Without its temporary files a save reads as done: no later start puts anything of it back.
 void removeTemporaries(const QList<SaveFile>& files) {
@@ -87,28 +137,37 @@ bool isOld(const QList<SaveFile>& files) {
 
 }  // namespace
 
-QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files) {
-  QStringList left;
-  for (const SaveFile& file : files) {
-    if (file.kind == SaveFileKind::Keeping) {
-      if (!statusOf(file.path)) {
-        continue;  // a file to be renamed aside that the save did not reach
-      }
-      if (isSameFile(file.path, file.target)) {
-        remove(file.path);
-      } else if (steps.rename(encoded(file.path), encoded(file.target)) != 0) {
-        left.append(file.target);
-      }
-    } else if (file.kind == SaveFileKind::Adding) {
-      const QString temporary = saveFilePath(file.target, SaveFileKind::Saving, file.save);
-      // The target was renamed in by the save when its temporary file is gone.
-      if (!statusOf(temporary) && isPlainFile(file.target) &&
-          ::unlink(encoded(file.target).constData()) != 0) {
-        left.append(file.target);
-      } else {
-        remove(file.path);
+NotPutBack putBack(SaveSteps& steps, const QList<SaveFile>& files) {
+  NotPutBack left;
+  for (const TargetFiles& target : byTarget(files)) {
+    const bool renamedIn = !exists(target.of(SaveFileKind::Saving)) &&
+                           isPlacedBy(target.of(SaveFileKind::Placing), target.path);
+    const QString& kept = target.of(SaveFileKind::Keeping);
+    if (exists(kept)) {
+      if (!renamedIn && exists(target.path)) {
+        remove(kept);  // the target is as it was, or a later save's
+      } else if (steps.rename(encoded(kept), encoded(target.path)) != 0) {
+        // A target renamed aside that cannot have its old text back takes the new one, while
+        // there is one: it is never left missing when a name of it can still be renamed.
+        const QString& saving = target.of(SaveFileKind::Saving);
+        if (renamedIn ||
+            (exists(saving) && steps.rename(encoded(saving), encoded(target.path)) == 0)) {
+          left.newFiles.append(target.path);
+        } else {
+          left.missingFiles.append(target.path);
+        }
       }
     }
+    const QString& added = target.of(SaveFileKind::Adding);
+    if (exists(added)) {
+      if (renamedIn && ::unlink(encoded(target.path).constData()) != 0) {
+        left.newFiles.append(target.path);
+      }
+      remove(added);
+    }
+    // The record goes only once the target is put back: until then it tells the next start that
+    // the target is this save's.
+    remove(target.of(SaveFileKind::Placing));
   }
   // Also where a file could not be put back: the files named stay new, and a later start must not
   // put back what a later save replaced.
@@ -128,7 +187,7 @@ void removeKept(const QList<SaveFile>& files) {
   }
 }
 
-void removeLeftovers(const QStringList& folders) {
+void removeLeftovers(SaveSteps& steps, const QStringList& folders) {
   QHash<QString, QList<SaveFile>> saves;
   for (const QString& folder : folders) {
     const QDir dir(folder);
@@ -141,7 +200,6 @@ void removeLeftovers(const QStringList& folders) {
       }
     }
   }
-  SaveSteps steps;
   for (const QList<SaveFile>& files : std::as_const(saves)) {
     if (hasEnded(files.first())) {
       const bool cutShort = std::any_of(files.cbegin(), files.cend(), [](const SaveFile& file) {

@@ -10,16 +10,26 @@ namespace platform {
 
 class SaveSteps;
 
-// Undoes a save cut short, given all its files (SaveFileNames.h): each kept file goes back over
-// its target, each target that the save added is removed again, and then its temporary files go.
-// The temporary files go last, since while any is left the save reads as cut short and the next
-// start finishes putting it back. They go also when a file could not be put back, so that no
-// later start puts it back over what a later save wrote. Returns the targets that could not be
-// put back, which stay new.
-QStringList putBack(SaveSteps& steps, const QList<SaveFile>& files);
+// What putting back a save could not mend.
+struct NotPutBack {
+  QStringList newFiles;      // targets that keep the save's new text
+  QStringList missingFiles;  // targets renamed aside that could be renamed neither back nor over;
+                             // what was renamed aside waits under its kept name
+};
 
-// Removes the files of a save whose every rename was done: what it kept and its marks of added
-// files. A kept file whose target is missing is put back in its place instead.
+// Undoes a save cut short, given all its files (SaveFileNames.h). A target goes back to what it
+// was only while it is still the new text that this save put there: each kept file goes back
+// over it, and one that the save added is removed again. A target that the save never renamed
+// into, or that a later save has replaced since, is left as it is, and only the save's own names
+// go; but a target that the save renamed aside and is still missing gets its old text back. The
+// temporary files go last, since while any is left the save reads as cut short and the next start
+// finishes putting it back. They go also when a file could not be put back, so that no later
+// start puts it back over what a later save wrote.
+NotPutBack putBack(SaveSteps& steps, const QList<SaveFile>& files);
+
+// Removes the files of a save whose every rename was done: what it kept, its marks of added files
+// and its records of placed ones. A kept file whose target is missing is put back in its place
+// instead.
 void removeKept(const QList<SaveFile>& files);
 
 // Tidies what saves cut short by a crash, a kill or a power cut left in the folders, so that every
@@ -30,6 +40,6 @@ void removeKept(const QList<SaveFile>& files);
 // still be writing, on another computer sharing the folder or in another process number space,
 // is left alone until its newest file is a day old; then only its own files are removed.
 // Nothing but the program's own files and the targets they name is touched.
-void removeLeftovers(const QStringList& folders);
+void removeLeftovers(SaveSteps& steps, const QStringList& folders);
 
 }  // namespace platform

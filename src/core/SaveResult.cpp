@@ -24,15 +24,26 @@ SaveResult SaveResult::notStored(QString where, int error) {
   return {Problem::NotStored, std::move(where), error};
 }
 
+SaveResult SaveResult::busy() { return {Problem::Busy, QString(), 0}; }
+
 QString SaveResult::onDisk() const {
   if (m_problem == Problem::NotStored) {
     return QStringLiteral("The new text was written, but the disk could not confirm that it is kept.");
   }
-  if (partlySaved()) {
-    return QStringLiteral("These files are new: %1; the others are as they were.")
-        .arg(m_newFiles.join(QStringLiteral(", ")));
+  QStringList changes;
+  if (!m_newFiles.isEmpty()) {
+    changes += QStringLiteral("These files are new: %1").arg(m_newFiles.join(QStringLiteral(", ")));
   }
-  return {};
+  if (!m_missingFiles.isEmpty()) {
+    changes += QStringLiteral("%1 missing until the program saves or starts again: %2")
+                   .arg(changes.isEmpty() ? QStringLiteral("These files are")
+                                          : QStringLiteral("these are"),
+                        m_missingFiles.join(QStringLiteral(", ")));
+  }
+  if (changes.isEmpty()) {
+    return {};
+  }
+  return changes.join(QStringLiteral("; ")) + QStringLiteral("; the others are as they were.");
 }
 
 QString SaveResult::why(const QString& where) const {
@@ -41,6 +52,9 @@ QString SaveResult::why(const QString& where) const {
   }
   if (m_problem == Problem::NotAFile) {
     return QStringLiteral("%1 is not an ordinary file.").arg(where);
+  }
+  if (m_problem == Problem::Busy) {
+    return QStringLiteral("Another copy of the program is saving into this folder.");
   }
   if (m_problem == Problem::Vanished) {
     return QStringLiteral("Another program removed the new %1 before it was in place.").arg(where);

@@ -20,6 +20,8 @@ class SaveResult {
   // Every new file was put in place, but the disk reported this errno when asked to store the
   // folder that holds them: they may be lost when the computer is switched off.
   static SaveResult notStored(QString where, int error);
+  // Another copy of the program kept saving into the folder for longer than a save waits.
+  static SaveResult busy();
 
   bool ok() const { return m_problem == Problem::None; }
   const QString& where() const { return m_where; }
@@ -31,17 +33,23 @@ class SaveResult {
   QString why() const { return why(m_where); }
 
   // Set when some of the files that a save replaces together were already replaced before it
-  // failed and could not be put back: these stay new, the others are as they were. Otherwise a
-  // failed save left everything on disk as it was.
-  bool partlySaved() const { return !m_newFiles.isEmpty(); }
+  // failed and could not be put back: these stay new. A file that was renamed aside to make room
+  // and could be renamed neither back nor over by the new text is missing until the next save or
+  // start puts it back. The others are as they were. Otherwise a failed save left everything on
+  // disk as it was.
+  bool partlySaved() const { return !m_newFiles.isEmpty() || !m_missingFiles.isEmpty(); }
   const QStringList& newFiles() const { return m_newFiles; }
-  void setNewFiles(QStringList names) { m_newFiles = std::move(names); }
+  const QStringList& missingFiles() const { return m_missingFiles; }
+  void setChangedFiles(QStringList newFiles, QStringList missingFiles) {
+    m_newFiles = std::move(newFiles);
+    m_missingFiles = std::move(missingFiles);
+  }
 
   // What a failed save changed on disk, as one sentence; empty when it changed nothing.
   QString onDisk() const;
 
  private:
-  enum class Problem { None, SystemError, NotAFile, Vanished, NotStored };
+  enum class Problem { None, SystemError, NotAFile, Vanished, NotStored, Busy };
 
   SaveResult() = default;
   SaveResult(Problem problem, QString where, int error);
@@ -50,6 +58,7 @@ class SaveResult {
   QString m_where;
   int m_error = 0;
   QStringList m_newFiles;
+  QStringList m_missingFiles;
 };
 
 }  // namespace platform

@@ -28,6 +28,19 @@ int SaveSteps::link(const QByteArray& from, const QByteArray& to) {
   return ::link(from.constData(), to.constData());
 }
 
+// A lock of the open file description, not of the process: two saves of one process, as of two
+// processes, take turns, and closing any other descriptor of the file does not let go of it.
+int SaveSteps::lock(int fd) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_SETLK, &whole);
+}
+
+// A save takes milliseconds on a local disk; the wait leaves a slow network share room for a
+// whole roster save of another copy.
+std::chrono::milliseconds SaveSteps::turnWait() const { return std::chrono::seconds(5); }
+
 int SaveSteps::syncFolder(const QByteArray& path) {
   const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {

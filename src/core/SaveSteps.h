@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <chrono>
+
 #include <sys/types.h>
 
 namespace platform {
@@ -22,6 +24,12 @@ class SaveSteps {
   virtual int link(const QByteArray& from, const QByteArray& to);
   // Makes the names in the folder, as renamed, reach the disk.
   virtual int syncFolder(const QByteArray& path);
+  // Takes the lock of the open file without waiting; fails with EAGAIN or EACCES while another
+  // copy of the program holds it, and with another errno where the disk cannot lock.
+  virtual int lock(int fd);
+
+  // How long a save waits for its turn while another copy of the program saves.
+  virtual std::chrono::milliseconds turnWait() const;
 };
 
 // Whether a failed folder sync is the answer of a disk that has no way to sync a folder, as some

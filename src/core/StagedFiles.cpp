@@ -136,7 +136,7 @@ SaveResult StagedFiles::commit() {
 
 // Before the first rename of a save of several files, what each rename replaces is kept beside
 // it, by a second name for the same file, and a target that does not exist yet gets a mark that
-// says so; all of it reaches the disk before any rename does.
+// says so; each new text gets its record. All of it reaches the disk before any rename does.
 SaveResult StagedFiles::keepReplaced() {
   for (Staged& staged : m_staged) {
     const QByteArray target = QFile::encodeName(staged.target);
@@ -148,16 +148,19 @@ SaveResult StagedFiles::keepReplaced() {
       } else {
         return failed(staged.target, errno);
       }
-      continue;
+    } else {
+      const int fd = m_steps.open(QFile::encodeName(pathOf(staged, SaveFileKind::Adding)),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0) {
+        return failed(staged.target, errno);
+      }
+      staged.kept = Kept::Added;
+      if (m_steps.close(fd) != 0) {
+        return failed(staged.target, errno);
+      }
     }
-    const int fd = m_steps.open(QFile::encodeName(pathOf(staged, SaveFileKind::Adding)),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      return failed(staged.target, errno);
-    }
-    staged.kept = Kept::Added;
-    if (m_steps.close(fd) != 0) {
-      return failed(staged.target, errno);
+    if (SaveResult recorded = recordNewText(staged); !recorded.ok()) {
+      return recorded;
     }
   }
   if (const Unstored unstored = syncFolders(); unstored.error != 0) {
@@ -166,17 +169,56 @@ SaveResult StagedFiles::keepReplaced() {
   return SaveResult::saved();
 }
 
-// Only when a file could not be put back does the result name the files that stay new.
+// The record of the new text is a second name of its file, which follows it into the target's
+// place. A disk without hard links gets a stand-in instead: zero bytes of the new text's size with
+// its modification time, which a rename keeps and a later save's file does not share.
+SaveResult StagedFiles::recordNewText(Staged& staged) {
+  const QByteArray record = QFile::encodeName(pathOf(staged, SaveFileKind::Placing));
+  if (staged.kept != Kept::Aside) {
+    if (m_steps.link(staged.temporary, record) == 0) {
+      staged.recorded = true;
+      return SaveResult::saved();
+    }
+    if (!hasNoHardLinks(errno)) {
+      return failed(staged.target, errno);
+    }
+  }
+  struct stat status {};
+  if (::stat(staged.temporary.constData(), &status) != 0) {
+    return failed(staged.target, errno);
+  }
+  const int fd = m_steps.open(record, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return failed(staged.target, errno);
+  }
+  staged.recorded = true;
+  const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+  if (::ftruncate(fd, status.st_size) != 0 || ::futimens(fd, times) != 0 || m_steps.sync(fd) != 0) {
+    const int error = errno;
+    m_steps.close(fd);
+    return failed(staged.target, error);
+  }
+  if (m_steps.close(fd) != 0) {
+    return failed(staged.target, errno);
+  }
+  return SaveResult::saved();
+}
+
+// Only when a file could not be put back does the result name the files that stay new or are
+// missing.
 SaveResult StagedFiles::putBackAfter(SaveResult result) {
-  const QStringList left = putBack(m_steps, files());
+  const NotPutBack left = putBack(m_steps, files());
   if (m_staged.size() > 1) {
     static_cast<void>(syncFolders());
   }
-  QStringList names;
-  for (const QString& target : left) {
-    names.append(relative(target));
-  }
-  result.setNewFiles(names);
+  const auto relativeAll = [this](const QStringList& targets) {
+    QStringList names;
+    for (const QString& target : targets) {
+      names.append(relative(target));
+    }
+    return names;
+  };
+  result.setChangedFiles(relativeAll(left.newFiles), relativeAll(left.missingFiles));
   return result;
 }
 
@@ -193,6 +235,9 @@ QList<SaveFile> StagedFiles::files() const {
       kinds.append(SaveFileKind::Keeping);
     } else if (staged.kept == Kept::Added) {
       kinds.append(SaveFileKind::Adding);
+    }
+    if (staged.recorded) {
+      kinds.append(SaveFileKind::Placing);
     }
     for (const SaveFileKind kind : kinds) {
       files.append({pathOf(staged, kind), staged.target, kind, m_save, SaveMaker::ThisStart,

@@ -42,6 +42,7 @@ class StagedFiles {
     QString target;
     bool existed = false;
     Kept kept = Kept::Not;
+    bool recorded = false;  // the record of the new text is made
   };
 
   // A folder that the disk failed to store, relative to the program folder, and the errno.
@@ -51,6 +52,7 @@ class StagedFiles {
   };
 
   SaveResult keepReplaced();
+  SaveResult recordNewText(Staged& staged);
   SaveResult putBackAfter(SaveResult result);
   QString pathOf(const Staged& staged, SaveFileKind kind) const;
   QList<SaveFile> files() const;

@@ -4,6 +4,7 @@
 #include "core/FieldReader.h"
 #include "core/RegularFile.h"
 #include "core/SaveLeftovers.h"
+#include "core/SaveLock.h"
 #include "core/SaveSteps.h"
 #include "core/StagedFiles.h"
 
@@ -75,7 +76,14 @@ SaveResult TextFiles::WriteLines(const QString& name, const QStringList& lines) 
   return replaceFiles({{name, linesBytes(lines)}});
 }
 
+// A save cut short by a copy that has ended is settled first, under the same turn, so that it is
+// put back or finished before this save and never over it.
 SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& files) {
+  const SaveLock turn(*m_steps, m_folder);
+  if (turn.busy()) {
+    return SaveResult::busy();
+  }
+  tidyEndedSaves();
   StagedFiles staged(*m_steps, m_folder);
   for (const auto& [name, bytes] : files) {
     if (SaveResult result = staged.stage(name, bytes); !result.ok()) {
@@ -86,6 +94,10 @@ SaveResult TextFiles::replaceFiles(const QList<std::pair<QString, QByteArray>>& 
 }
 
 SaveResult TextFiles::makeFolder(const QString& name) {
+  const SaveLock turn(*m_steps, m_folder);
+  if (turn.busy()) {
+    return SaveResult::busy();
+  }
   const QString folderPath = path(name);
   if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0) {
     // The new folder reaches the disk with the files saved into it. Where the disk fails to keep
@@ -106,16 +118,23 @@ SaveResult TextFiles::makeFolder(const QString& name) {
   return SaveResult::failed(name, error == EEXIST ? ENOTDIR : error);
 }
 
+void TextFiles::removeLeftovers() const {
+  const SaveLock turn(*m_steps, m_folder);
+  if (!turn.busy()) {
+    tidyEndedSaves();
+  }
+}
+
 // The program's own saves stage their files in the program folder and the folders directly
 // inside it; a save through a link stages beside the link's target, where a leftover is not
 // looked for.
-void TextFiles::removeLeftovers() const {
+void TextFiles::tidyEndedSaves() const {
   QStringList folders{m_folder};
   const QDir folder(m_folder);
   for (const QString& inside : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
     folders.append(folder.filePath(inside));
   }
-  platform::removeLeftovers(folders);
+  platform::removeLeftovers(*m_steps, folders);
 }
 
 }  // namespace platform

@@ -12,7 +12,9 @@
 namespace platform {
 
 // The program's two file rules over the program folder. A name is relative to the folder
-// ("Student7.txt", "AttendanceLists/x.txt") and is used with exactly its letters.
+// ("Student7.txt", "AttendanceLists/x.txt") and is used with exactly its letters. Copies of the
+// program that share the folder take turns to save (SaveLock.h): a save that cannot get its turn
+// fails and changes nothing.
 class TextFiles {
  public:
   // Saves go through the steps given, the system's own unless a test needs them to fail.
@@ -57,10 +59,13 @@ class TextFiles {
 
   // Tidies what saves cut short by a crash or a kill left behind, in the folder and in the
   // folders directly inside it, so that the files of each such save are wholly old or wholly new.
+  // Waits for its turn as a save does, and leaves the tidying to the next save when another copy
+  // of the program keeps saving.
   void removeLeftovers() const;
 
  private:
   SaveResult replaceFiles(const QList<std::pair<QString, QByteArray>>& files);
+  void tidyEndedSaves() const;
 
   QString m_folder;
   std::unique_ptr<SaveSteps> m_steps;

@@ -1,4 +1,5 @@
 #include "core/SaveLeftovers.h"
+#include "core/SaveLock.h"
 #include "core/SaveSteps.h"
 #include "core/TextFiles.h"
 
@@ -22,10 +23,12 @@ namespace {
 
 using testing_support::TestFiles;
 
+// What the folder holds beside the file that saves take turns by, which stays.
 QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot,
-                                QDir::Name);
+  QStringList names = QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  names.removeOne(platform::kSaveLockFile);
+  return names;
 }
 
 // The clean-up that the program runs at start.
@@ -97,22 +100,23 @@ void killedWhileSaving(const QString& folder, const QString& name) {
 }
 
 // The temporary file that a killed save leaves beside its target is gone after the next start,
-// and the old file is still whole.
-TEST(SaveLeftovers, TheNextStartRemovesWhatAKilledSaveLeft) {
+// or the next save, and the old file is still whole.
+TEST(SaveLeftovers, TheNextStartOrSaveRemovesWhatAKilledSaveLeft) {
   TestFiles test;
   test.writeFile("Student1.txt", "Ann\r\n");
   test.writeFile("AttendanceLists/AttendanceList- Room 4_05 7 2012.txt", "list\r\n");
   killedWhileSaving(test.folder(), "Student1.txt");
-  killedWhileSaving(test.folder(), "AttendanceLists/AttendanceList- Room 4_05 7 2012.txt");
   const QStringList left = entries(test.folder());
   ASSERT_EQ(left.size(), 3) << left.join(", ").toStdString();
   const std::optional<platform::SaveFile> leftover = platform::saveFileOf(left.at(2));
   ASSERT_TRUE(leftover.has_value()) << left.at(2).toStdString();
   EXPECT_EQ(leftover->target, "Student1.txt");
+
+  killedWhileSaving(test.folder(), "AttendanceLists/AttendanceList- Room 4_05 7 2012.txt");
+  EXPECT_EQ(entries(test.folder()), QStringList({"AttendanceLists", "Student1.txt"}));
   ASSERT_EQ(entries(test.folder() + "/AttendanceLists").size(), 2);
 
   startProgram(test);
-  EXPECT_EQ(entries(test.folder()), QStringList({"AttendanceLists", "Student1.txt"}));
   EXPECT_EQ(entries(test.folder() + "/AttendanceLists"),
             QStringList{"AttendanceList- Room 4_05 7 2012.txt"});
   EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
@@ -207,9 +211,10 @@ TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNext
       EXPECT_EQ(entries(test.folder()), names);
       ++(isNew ? made : old);
     }
-    // 16 steps write the files, 5 keep them, then a folder sync, the renames (3 more that rename
-    // aside where there are no hard links) and a last folder sync.
-    EXPECT_EQ(old, hardLinks ? 26 : 29);
+    // 16 steps write the files, 5 keep them, 4 record the new texts (13 where they are recorded by
+    // stand-ins), then a folder sync, the renames (3 more that rename aside where there are no
+    // hard links) and a last folder sync.
+    EXPECT_EQ(old, hardLinks ? 30 : 42);
     EXPECT_EQ(made, 1);
   }
 }

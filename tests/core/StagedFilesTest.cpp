@@ -1,4 +1,5 @@
 #include "core/SaveLeftovers.h"
+#include "core/SaveLock.h"
 #include "core/SaveSteps.h"
 #include "core/StagedFiles.h"
 #include "core/RosterFiles.h"
@@ -24,10 +25,14 @@ namespace {
 using Step = testing_support::FailingSaveSteps::Step;
 using testing_support::TestFiles;
 
+// What the folder holds beside the file that saves take turns by, which stays.
 QStringList filesIn(const TestFiles& test, const QString& folder = QString()) {
-  return QDir(QDir(test.folder()).filePath(folder))
-      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                 QDir::Name);
+  QStringList names = QDir(QDir(test.folder()).filePath(folder))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot,
+                                     QDir::Name);
+  names.removeOne(platform::kSaveLockFile);
+  return names;
 }
 
 // Whichever step of a save fails, and however, the save says so, names the file and why, and
