@@ -148,11 +148,13 @@ NotPutBack putBack(SaveSteps& steps, const QList<SaveFile>& files) {
         remove(kept);  // the target is as it was, or a later save's
       } else if (steps.rename(encoded(kept), encoded(target.path)) != 0) {
         // A target renamed aside that cannot have its old text back takes the new one, while
-        // there is one: it is never left missing when a name of it can still be renamed.
+        // there is one: it is never left missing when a name of it can still be renamed. Once it
+        // holds the new text, the old one goes, as it would at the next start.
         const QString& saving = target.of(SaveFileKind::Saving);
         if (renamedIn ||
             (exists(saving) && steps.rename(encoded(saving), encoded(target.path)) == 0)) {
           left.newFiles.append(target.path);
+          remove(kept);
         } else {
           left.missingFiles.append(target.path);
         }

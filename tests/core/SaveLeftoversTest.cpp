@@ -3,6 +3,7 @@
 #include "core/SaveSteps.h"
 #include "core/TextFiles.h"
 
+#include "support/KilledAtStep.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 
 namespace {
 
+using testing_support::KilledAtStep;
 using testing_support::TestFiles;
 
 // What the folder holds beside the file that saves take turns by, which stays.
@@ -122,44 +124,6 @@ TEST(SaveLeftovers, TheNextStartOrSaveRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(test.readFile("Student1.txt"), "Ann\r\n");
 }
 
-// Steps that stop the process, as a kill would, just before the step of the given number; on a
-// disk without hard links, as a memory stick, a file cannot be given a second name.
-class KilledAtStep : public platform::SaveSteps {
- public:
-  KilledAtStep(int step, bool hardLinks) : m_left(step), m_hardLinks(hardLinks) {}
-  int open(const QByteArray& path, int flags, mode_t mode) override {
-    return next() ? SaveSteps::open(path, flags, mode) : -1;
-  }
-  ssize_t write(int fd, const char* data, size_t size) override {
-    return next() ? SaveSteps::write(fd, data, size) : -1;
-  }
-  int sync(int fd) override { return next() ? SaveSteps::sync(fd) : -1; }
-  int close(int fd) override { return next() ? SaveSteps::close(fd) : -1; }
-  int rename(const QByteArray& from, const QByteArray& to) override {
-    return next() ? SaveSteps::rename(from, to) : -1;
-  }
-  int link(const QByteArray& from, const QByteArray& to) override {
-    if (next() && m_hardLinks) {
-      return SaveSteps::link(from, to);
-    }
-    errno = EPERM;
-    return -1;
-  }
-  int syncFolder(const QByteArray& path) override {
-    return next() ? SaveSteps::syncFolder(path) : -1;
-  }
-
- private:
-  bool next() {
-    if (--m_left == 0) {
-      ::_exit(0);
-    }
-    return true;
-  }
-  int m_left;
-  bool m_hardLinks;
-};
-
 // A roster save killed at each of its steps in turn, while it writes, keeps, renames or syncs:
 // after the next start the roster is wholly old or wholly new, byte for byte, with nothing left
 // beside it. A save killed after its last rename, while it removes what it kept, is finished.
@@ -216,6 +180,31 @@ TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNext
     // hard links) and a last folder sync.
     EXPECT_EQ(old, hardLinks ? 30 : 42);
     EXPECT_EQ(made, 1);
+  }
+}
+
+// Names of the program's own kind planted beside a file it never wrote, as if an ended save that
+// was cut short had left them: the start removes them and never removes or replaces that file.
+TEST(SaveLeftovers, APlantedNameNeverRemovesOrReplacesAFileItsSaveDidNotPutThere) {
+  const QString save = thisComputerAndSpace() + endedProcess() + "-a1B2c3";
+  const QString cutShort = "Other.txt.kestrova-saving-" + save;
+  const QStringList plantings[] = {
+      {"Teacher.txt.kestrova-adding-" + save, cutShort},
+      {"Teacher.txt.kestrova-keeping-" + save, cutShort},
+      {"Teacher.txt.kestrova-keeping-" + save, "Teacher.txt.kestrova-placing-" + save, cutShort},
+      {"Teacher.txt.kestrova-adding-" + save, "Teacher.txt.kestrova-placing-" + save, cutShort},
+      {"Teacher.txt.kestrova-adding-" + save},
+  };
+  for (const QStringList& planted : plantings) {
+    SCOPED_TRACE(planted.join(", ").toStdString());
+    TestFiles test;
+    test.writeFile("Teacher.txt", "mine\r\n");
+    for (const QString& name : planted) {
+      test.writeFile(name, "planted\r\n");
+    }
+    startProgram(test);
+    EXPECT_EQ(test.readFile("Teacher.txt"), "mine\r\n");
+    EXPECT_EQ(entries(test.folder()), QStringList{"Teacher.txt"});
   }
 }
 

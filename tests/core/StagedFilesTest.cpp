@@ -1,11 +1,10 @@
 #include "core/SaveLeftovers.h"
-#include "core/SaveLock.h"
 #include "core/SaveSteps.h"
 #include "core/StagedFiles.h"
 #include "core/RosterFiles.h"
-#include "core/StudentCountRule.h"
 #include "core/TextFiles.h"
 
+#include "support/RosterOnDisk.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <sys/stat.h>
 
@@ -24,16 +24,13 @@ namespace {
 
 using Step = testing_support::FailingSaveSteps::Step;
 using testing_support::TestFiles;
-
-// What the folder holds beside the file that saves take turns by, which stays.
-QStringList filesIn(const TestFiles& test, const QString& folder = QString()) {
-  QStringList names = QDir(QDir(test.folder()).filePath(folder))
-                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot,
-                                     QDir::Name);
-  names.removeOne(platform::kSaveLockFile);
-  return names;
-}
+using testing_support::expectFiles;
+using testing_support::filesIn;
+using testing_support::FilesOnDisk;
+using testing_support::oldRoster;
+using testing_support::rosterSave;
+using testing_support::savedRoster;
+using testing_support::writeFiles;
 
 // Whichever step of a save fails, and however, the save says so, names the file and why, and
 // leaves the old file whole with no temporary file beside it.
@@ -114,57 +111,6 @@ TEST(StagedFiles, FilesSavedTogetherAreReplacedAllOrNone) {
   }
 }
 
-// The roster as a save of every file replaces it, some files there before, some not: a table of
-// names and their old bytes, a null array for a file that does not exist.
-QList<std::pair<QString, QByteArray>> oldRoster() {
-  QList<std::pair<QString, QByteArray>> files{{roster::kClassNameFile, "Room 4\r\n"},
-                                               {roster::kStudentCountFile, "3\r\n"}};
-  for (int slot = 1; slot <= roster::kMaxStudents; ++slot) {
-    files.append(
-        {roster::studentNameFile(slot), slot <= 3 ? QByteArray("Pupil\r\n") : QByteArray()});
-  }
-  files.append({roster::kMessageSwitchFile, "OFF\r\n"});
-  return files;
-}
-
-QList<platform::TextFiles::ValueFile> newRoster() {
-  QList<platform::TextFiles::ValueFile> files;
-  for (const auto& [name, bytes] : oldRoster()) {
-    files.append({name, {"new " + name}});
-  }
-  return files;
-}
-
-void writeRoster(const TestFiles& test, const QList<std::pair<QString, QByteArray>>& files) {
-  for (const auto& [name, bytes] : files) {
-    if (!bytes.isNull()) {
-      test.writeFile(name, bytes);
-    }
-  }
-}
-
-// The folder holds exactly the roster's files, each with the bytes given: nothing of the save is
-// left beside them.
-void expectRoster(const TestFiles& test, const QList<std::pair<QString, QByteArray>>& files) {
-  QStringList names;
-  for (const auto& [name, bytes] : files) {
-    EXPECT_EQ(test.readFile(name), bytes) << name.toStdString();
-    if (!bytes.isNull()) {
-      names.append(name);
-    }
-  }
-  names.sort();
-  EXPECT_EQ(filesIn(test), names);
-}
-
-QList<std::pair<QString, QByteArray>> savedRoster() {
-  QList<std::pair<QString, QByteArray>> files;
-  for (const auto& [name, bytes] : oldRoster()) {
-    files.append({name, ("new " + name + "\r\n").toUtf8()});
-  }
-  return files;
-}
-
 // Whichever rename of a roster save fails, what the renames before it replaced is put back and
 // the files they added are removed: the roster is wholly old, as the result says. So too on a disk
 // that cannot give a file a second name, where each old file is renamed aside instead.
@@ -173,18 +119,18 @@ TEST(StagedFiles, ARenameThatFailsPutsBackWhatTheRenamesBeforeItReplaced) {
     for (const auto& [failing, bytes] : oldRoster()) {
       SCOPED_TRACE(failing.toStdString() + (linkError != 0 ? ", no hard links" : ""));
       TestFiles test;
-      writeRoster(test, oldRoster());
+      writeFiles(test, oldRoster());
       if (linkError != 0) {
         test.files().failStep(Step::Link, QString(), linkError);
       }
       test.files().failStep(Step::Rename, failing, EIO);
-      const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+      const platform::SaveResult result = test.files().WriteValueLines(rosterSave("new"));
       EXPECT_FALSE(result.ok());
       EXPECT_FALSE(result.partlySaved());
       EXPECT_EQ(result.where(), failing);
       EXPECT_EQ(result.why(), "The disk reported an error.");
       EXPECT_EQ(result.onDisk(), "");
-      expectRoster(test, oldRoster());
+      expectFiles(test, oldRoster());
     }
   }
 }
@@ -193,24 +139,24 @@ TEST(StagedFiles, ARosterSaveReplacesEveryFileAndLeavesNothingBeside) {
   for (const int linkError : {0, EPERM}) {
     SCOPED_TRACE(linkError);
     TestFiles test;
-    writeRoster(test, oldRoster());
+    writeFiles(test, oldRoster());
     if (linkError != 0) {
       test.files().failStep(Step::Link, QString(), linkError);
     }
-    ASSERT_TRUE(test.files().WriteValueLines(newRoster()).ok());
-    expectRoster(test, savedRoster());
+    ASSERT_TRUE(test.files().WriteValueLines(rosterSave("new")).ok());
+    expectFiles(test, savedRoster("new"));
   }
 }
 
 // A file that cannot be kept stops the save before any rename.
 TEST(StagedFiles, AFileThatCannotBeKeptChangesNothing) {
   TestFiles test;
-  writeRoster(test, oldRoster());
+  writeFiles(test, oldRoster());
   test.files().failStep(Step::Link, roster::studentNameFile(2), EIO);
-  const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+  const platform::SaveResult result = test.files().WriteValueLines(rosterSave("new"));
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.where(), roster::studentNameFile(2));
-  expectRoster(test, oldRoster());
+  expectFiles(test, oldRoster());
 }
 
 // Only when a replaced file cannot be put back does the result name the files that stay new, and
@@ -220,28 +166,94 @@ TEST(StagedFiles, AFileThatCannotBePutBackIsNamedAndStaysNew) {
   for (const bool savedAgain : {false, true}) {
     SCOPED_TRACE(savedAgain ? "saved again" : "not saved again");
     TestFiles test;
-    writeRoster(test, oldRoster());
+    writeFiles(test, oldRoster());
     test.files().failStep(Step::Rename, roster::studentNameFile(1), EIO);
     test.files().failStep(Step::PutBack, roster::kStudentCountFile, EIO);
-    const platform::SaveResult result = test.files().WriteValueLines(newRoster());
+    const platform::SaveResult result = test.files().WriteValueLines(rosterSave("new"));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.partlySaved());
     EXPECT_EQ(result.newFiles(), QStringList{roster::kStudentCountFile});
     EXPECT_EQ(result.onDisk(),
               "These files are new: StudentNumberTXT.txt; the others are as they were.");
-    QList<std::pair<QString, QByteArray>> expected = oldRoster();
+    FilesOnDisk expected = oldRoster();
     for (auto& [name, bytes] : expected) {
       if (name == roster::kStudentCountFile) {
         bytes = "new StudentNumberTXT.txt\r\n";
       }
     }
     if (savedAgain) {
-      ASSERT_TRUE(platform::TextFiles(test.folder()).WriteValueLines(newRoster()).ok());
-      expected = savedRoster();
+      ASSERT_TRUE(platform::TextFiles(test.folder()).WriteValueLines(rosterSave("new")).ok());
+      expected = savedRoster("new");
     }
 
     platform::TextFiles(test.folder()).removeLeftovers();
-    expectRoster(test, expected);
+    expectFiles(test, expected);
+  }
+}
+
+// The steps of a disk without hard links, as a memory stick, whose renames work as listed and
+// then fail, as a share that drops out.
+class RenamesThatStopWorking : public platform::SaveSteps {
+ public:
+  explicit RenamesThatStopWorking(QList<bool> works) : m_works(std::move(works)) {}
+  int rename(const QByteArray& from, const QByteArray& to) override {
+    if (m_works.isEmpty() || !m_works.takeFirst()) {
+      errno = EIO;
+      return -1;
+    }
+    return SaveSteps::rename(from, to);
+  }
+  int link(const QByteArray&, const QByteArray&) override {
+    errno = EPERM;
+    return -1;
+  }
+
+ private:
+  QList<bool> m_works;
+};
+
+// Without hard links each old file is renamed aside just before the new one takes its place. When
+// the new one cannot follow and the old one cannot go back, the new one takes the place if it
+// still can. Only when neither can is the file missing; what was renamed aside then waits beside
+// it, and the next start puts it back. The result says what each file is on disk.
+TEST(StagedFiles, WithoutHardLinksTheResultSaysWhatEachFileIsOnDisk) {
+  struct Case {
+    const char* what;
+    QList<bool> renames;  // aside, new text in, old text back, new text in instead
+    QByteArray classNameAfter;
+    const char* onDisk;
+  };
+  const Case cases[] = {
+      {"every rename after the first fails", {true}, QByteArray(),
+       "These files are missing until the program saves or starts again: ClassNameTXT.txt; the "
+       "others are as they were."},
+      {"the old text cannot go back, the new one can take its place", {true, false, false, true},
+       "new ClassNameTXT.txt\r\n",
+       "These files are new: ClassNameTXT.txt; the others are as they were."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestFiles test;
+    writeFiles(test, oldRoster());
+    platform::TextFiles files(test.folder(), std::make_unique<RenamesThatStopWorking>(c.renames));
+    const platform::SaveResult result = files.WriteValueLines(rosterSave("new"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.where(), roster::kClassNameFile);
+    EXPECT_EQ(result.onDisk(), c.onDisk);
+    EXPECT_EQ(test.readFile(roster::kClassNameFile), c.classNameAfter);
+    QStringList beside = filesIn(test).filter(".kestrova-");
+    if (c.classNameAfter.isNull()) {
+      ASSERT_EQ(beside.size(), 1);
+      EXPECT_TRUE(beside.first().startsWith("ClassNameTXT.txt.kestrova-keeping-"));
+      EXPECT_EQ(test.readFile(beside.first()), "Room 4\r\n");
+    } else {
+      EXPECT_EQ(beside, QStringList());
+    }
+
+    FilesOnDisk expected = oldRoster();
+    expected.first().second = c.classNameAfter.isNull() ? "Room 4\r\n" : c.classNameAfter;
+    platform::TextFiles(test.folder()).removeLeftovers();
+    expectFiles(test, expected);
   }
 }
 

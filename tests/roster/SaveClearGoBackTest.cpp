@@ -1,5 +1,6 @@
 #include "RosterFixture.h"
 
+#include "core/SaveLock.h"
 #include "platform/Forms.h"
 #include "platform/PictureButton.h"
 #include "shell/SaveFailed.h"
@@ -7,12 +8,17 @@
 #include "shell/mainmenu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -304,6 +310,52 @@ TEST(SaveClearGoBack, AFolderSyncThatTheDiskFailsIsNotCalledSaved) {
               "The roster was not saved.\nWhy: The disk reported an error.\n"
               "Nothing on disk was changed.");
   }
+}
+
+// Another copy of the program that is saving into the folder holds the lock the saves take turns
+// by, for as long as this lives.
+class AnotherCopySaving {
+ public:
+  explicit AnotherCopySaving(const QString& folder)
+      : m_fd(::open(QFile::encodeName(QDir(folder).filePath(platform::kSaveLockFile)).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    EXPECT_EQ(::fcntl(m_fd, F_OFD_SETLK, &whole), 0);
+  }
+  ~AnotherCopySaving() { ::close(m_fd); }
+
+ private:
+  int m_fd;
+};
+
+// A save whose turn does not come while another copy saves into the folder keeps the editor open
+// with its text, says why and changes nothing; once the other copy is done, the same click saves.
+TEST(SaveClearGoBack, ASaveWhileAnotherCopySavesSaysSoAndChangesNothing) {
+  TestProgram test;
+  writeRoster(test, savedRoster("12\r\n", "OFF\r\n"));
+  EditRoster* editor = test.forms().show<EditRoster>();
+  retype(editor->ClassName, "Room 5");
+  test.files().setTurnWait(std::chrono::milliseconds(100));
+  {
+    const AnotherCopySaving other(test.folder());
+    click(editor->SaveRoster);
+    settle();
+    expectFiles(test, Files{}, "while another copy saves");
+    ASSERT_EQ(test.forms().find<EditRoster>(), editor);
+    EXPECT_EQ(editor->ClassName->text(), "Room 5");
+    const shell::SaveFailed* notice = test.forms().find<shell::SaveFailed>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->message().toStdString(),
+              "The roster was not saved.\nWhy: Another copy of the program is saving into this "
+              "folder.\nNothing on disk was changed.");
+  }
+  click(editor->SaveRoster);
+  settle();
+  EXPECT_EQ(test.readFile(roster::kClassNameFile), "Room 5\r\n");
+  EXPECT_NE(test.forms().find<shell::SetUpdate>(), nullptr);
+  EXPECT_EQ(test.forms().find<shell::SaveFailed>(), nullptr);
 }
 
 QStringList rosterFileNames() {

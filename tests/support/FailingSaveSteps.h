@@ -33,6 +33,10 @@ class FailingSaveSteps : public platform::SaveSteps {
   int syncFolder(const QByteArray& path) override;
   int link(const QByteArray& from, const QByteArray& to) override;
 
+  // How long a save waits for another copy's save to end.
+  void setTurnWait(std::chrono::milliseconds wait) { m_turnWait = wait; }
+  std::chrono::milliseconds turnWait() const override { return m_turnWait; }
+
  private:
   // Sets errno and says so when the step is to fail for the path.
   bool failsFor(Step step, const QString& path) const;
@@ -42,6 +46,7 @@ class FailingSaveSteps : public platform::SaveSteps {
 
   QMap<std::pair<Step, QString>, int> m_failures;
   QHash<int, QByteArray> m_pathOfFd;
+  std::chrono::milliseconds m_turnWait = SaveSteps::turnWait();
 };
 
 }  // namespace testing_support

@@ -18,6 +18,7 @@ class FailingTextFiles : public platform::TextFiles {
   void failStep(FailingSaveSteps::Step step, const QString& name, int error) {
     m_steps->fail(step, path(name), error);
   }
+  void setTurnWait(std::chrono::milliseconds wait) { m_steps->setTurnWait(wait); }
 
  private:
   using Step = FailingSaveSteps::Step;
