@@ -20,8 +20,9 @@ constexpr qint64 kProcessNumberLimit = qint64(1) << 22;
 const QRegularExpression& saveFilePattern() {
   static const QRegularExpression pattern(
       QRegularExpression::anchoredPattern(
-          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding|placing)-(([0-9a-f]{8})-([0-9a-f]{8})-"
-                         "(0|[1-9][0-9]{0,19})-([1-9][0-9]{0,6}))-[A-Za-z0-9]{%1}")
+          QStringLiteral("(.+)\\.kestrova-(saving|keeping|adding|placing)-"
+                         "(([0-9a-f]{8})-([0-9a-f]{8})-(0|[1-9][0-9]{0,19})-([1-9][0-9]{0,6}))-"
+                         "[A-Za-z0-9]{%1}")
               .arg(kRandomLength)),
       QRegularExpression::DotMatchesEverythingOption);
   return pattern;

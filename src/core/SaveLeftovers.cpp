@@ -48,7 +48,8 @@ bool holdsOnlyZeros(const QString& path) {
   }
   while (!file.atEnd()) {
     const QByteArray chunk = file.read(qint64(64) << 10);
-    if (chunk.isEmpty() || std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return c != 0; })) {
+    if (chunk.isEmpty() ||
+        std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return c != 0; })) {
       return false;
     }
   }
@@ -80,7 +81,7 @@ bool exists(const QString& path) { return !path.isEmpty() && statusOf(path).has_
 // none of a kind.
 struct TargetFiles {
   QString path;
-  QString kinds[4];
+  QString kinds[int(SaveFileKind::Placing) + 1];
   const QString& of(SaveFileKind kind) const { return kinds[int(kind)]; }
 };
 

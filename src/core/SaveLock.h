@@ -28,7 +28,7 @@ class SaveLock {
 };
 
 // The file whose lock is the turn, in the program folder. The program never removes it: a copy
-// waiting on it would otherwise lock a file that no longer has a name while another locks a new one.
+// waiting on it would otherwise lock a file that has lost its name while another locks a new one.
 extern const char kSaveLockFile[];
 
 }  // namespace platform

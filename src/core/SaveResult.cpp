@@ -32,7 +32,8 @@ QString SaveResult::onDisk() const {
   }
   QStringList changes;
   if (!m_newFiles.isEmpty()) {
-    changes += QStringLiteral("These files are new: %1").arg(m_newFiles.join(QStringLiteral(", ")));
+    changes +=
+        QStringLiteral("These files are new: %1").arg(m_newFiles.join(QStringLiteral(", ")));
   }
   if (!m_missingFiles.isEmpty()) {
     changes += QStringLiteral("%1 missing until the program saves or starts again: %2")
