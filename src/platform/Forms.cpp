@@ -2,13 +2,21 @@
 
 #include "platform/Form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace platform {
 
+// A control takes the clicks on it, so a filter on its window would never see them: the one on
+// the application sees every click, and the windows' hiding and exposing too.
+Forms::Forms(Program& program) : m_program(program) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
 Forms::~Forms() {
+  QCoreApplication::instance()->removeEventFilter(this);
   const QList<Form*> windows = m_open.values();
   m_open.clear();
   qDeleteAll(windows);
@@ -16,7 +24,6 @@ Forms::~Forms() {
 
 void Forms::adopt(Form* window, const QMetaObject* windowClass) {
   m_open.insert(windowClass, window);
-  window->installEventFilter(this);
 }
 
 void Forms::reveal(Form* window) {
@@ -45,7 +52,6 @@ void Forms::bringForwardOnceOnScreen(Form* behind) {
     return;
   }
   m_waitingBehind.append(handle);
-  handle->installEventFilter(this);
 }
 
 void Forms::bringForwardTheOneInFront() {
@@ -79,7 +85,6 @@ void Forms::unloadAllExcept(const Form* keep) {
 void Forms::forget(Form* window) {
   for (auto it = m_open.begin(); it != m_open.end(); ++it) {
     if (it.value() == window) {
-      window->removeEventFilter(this);
       m_open.erase(it);
       scheduleEndCheck();
       return;
@@ -88,15 +93,21 @@ void Forms::forget(Form* window) {
 }
 
 bool Forms::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide) {
-    scheduleEndCheck();
-  }
-  if (event->type() == QEvent::Expose) {
-    auto* handle = qobject_cast<QWindow*>(watched);
-    if (handle != nullptr && handle->isExposed() && m_waitingBehind.removeAll(handle) > 0) {
-      handle->removeEventFilter(this);
-      bringForwardTheOneInFront();
+  switch (event->type()) {
+    case QEvent::Hide:
+      if (qobject_cast<Form*>(watched) != nullptr) {
+        scheduleEndCheck();
+      }
+      break;
+    case QEvent::Expose: {
+      auto* handle = qobject_cast<QWindow*>(watched);
+      if (handle != nullptr && handle->isExposed() && m_waitingBehind.removeAll(handle) > 0) {
+        bringForwardTheOneInFront();
+      }
+      break;
     }
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -13,12 +13,12 @@ class Program;
 
 // The set of open windows: at most one of each class, found by class. The program ends when,
 // after the event being handled, no window is visible: the hidden ones are then closed too and
-// programEnded is emitted.
+// programEnded is emitted. Watches the whole program's events while it lives.
 class Forms : public QObject {
   Q_OBJECT
 
  public:
-  explicit Forms(Program& program) : m_program(program) {}
+  explicit Forms(Program& program);
   ~Forms() override;
 
   // Creates the window when it is not open (construct, then its load step runs to the end),
