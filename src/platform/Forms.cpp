@@ -3,8 +3,8 @@
 #include "platform/Form.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace platform {
@@ -30,8 +30,12 @@ void Forms::reveal(Form* window) {
   window->show();
   window->raise();
   window->activateWindow();
+  // What a click shows is what the teacher must see after a double click too, unless it is shown
+  // behind a window kept in front.
   if (m_inFrontThisEvent && m_inFront != nullptr && window != m_inFront) {
     bringForwardOnceOnScreen(window);
+  } else if (m_leftReleased) {
+    m_shownByClick = window;
   }
 }
 
@@ -106,10 +110,47 @@ bool Forms::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      // Only what reaches a control counts: the window system's window under a form gets the
+      // second press of a double click as a plain press first, which would forget what the first
+      // click showed.
+      if (watched->isWidgetType()) {
+        followClick(event->type(), static_cast<QMouseEvent*>(event)->button());
+      }
+      break;
     default:
       break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+// A window manager puts the window under the pointer on top at every press. The second press of
+// a double click thus hides the window that the first click showed, whenever that one is not
+// under the pointer, so the first click seems to have done nothing: the window comes forward
+// again. A window closed or hidden meanwhile stays as it is.
+void Forms::followClick(QEvent::Type type, Qt::MouseButton button) {
+  if (button != Qt::LeftButton) {
+    return;
+  }
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      m_leftReleased = false;
+      m_shownByClick = nullptr;
+      break;
+    case QEvent::MouseButtonRelease:
+      m_leftReleased = true;
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (m_shownByClick != nullptr && m_shownByClick->isVisible()) {
+        m_shownByClick->raise();
+        m_shownByClick->activateWindow();
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void Forms::scheduleEndCheck() {
