@@ -2,13 +2,21 @@
 
 #include "platform/Form.h"
 
-#include <QEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace platform {
 
+// A control takes the clicks on it, so a filter on its window would never see them: the one on
+// the application sees every click, and the windows' hiding and exposing too.
+Forms::Forms(Program& program) : m_program(program) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
 Forms::~Forms() {
+  QCoreApplication::instance()->removeEventFilter(this);
   const QList<Form*> windows = m_open.values();
   m_open.clear();
   qDeleteAll(windows);
@@ -16,15 +24,18 @@ Forms::~Forms() {
 
 void Forms::adopt(Form* window, const QMetaObject* windowClass) {
   m_open.insert(windowClass, window);
-  window->installEventFilter(this);
 }
 
 void Forms::reveal(Form* window) {
   window->show();
   window->raise();
   window->activateWindow();
+  // What a click shows is what the teacher must see after a double click too, unless it is shown
+  // behind a window kept in front.
   if (m_inFrontThisEvent && m_inFront != nullptr && window != m_inFront) {
     bringForwardOnceOnScreen(window);
+  } else if (m_leftReleased) {
+    m_shownByClick = window;
   }
 }
 
@@ -45,7 +56,6 @@ void Forms::bringForwardOnceOnScreen(Form* behind) {
     return;
   }
   m_waitingBehind.append(handle);
-  handle->installEventFilter(this);
 }
 
 void Forms::bringForwardTheOneInFront() {
@@ -79,7 +89,6 @@ void Forms::unloadAllExcept(const Form* keep) {
 void Forms::forget(Form* window) {
   for (auto it = m_open.begin(); it != m_open.end(); ++it) {
     if (it.value() == window) {
-      window->removeEventFilter(this);
       m_open.erase(it);
       scheduleEndCheck();
       return;
@@ -88,17 +97,60 @@ void Forms::forget(Form* window) {
 }
 
 bool Forms::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide) {
-    scheduleEndCheck();
-  }
-  if (event->type() == QEvent::Expose) {
-    auto* handle = qobject_cast<QWindow*>(watched);
-    if (handle != nullptr && handle->isExposed() && m_waitingBehind.removeAll(handle) > 0) {
-      handle->removeEventFilter(this);
-      bringForwardTheOneInFront();
+  switch (event->type()) {
+    case QEvent::Hide:
+      if (qobject_cast<Form*>(watched) != nullptr) {
+        scheduleEndCheck();
+      }
+      break;
+    case QEvent::Expose: {
+      auto* handle = qobject_cast<QWindow*>(watched);
+      if (handle != nullptr && handle->isExposed() && m_waitingBehind.removeAll(handle) > 0) {
+        bringForwardTheOneInFront();
+      }
+      break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      // Only what reaches a control counts: the window system's window under a form gets the
+      // second press of a double click as a plain press first, which would forget what the first
+      // click showed.
+      if (watched->isWidgetType()) {
+        followClick(event->type(), static_cast<QMouseEvent*>(event)->button());
+      }
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+// A window manager puts the window under the pointer on top at every press. The second press of
+// a double click thus hides the window that the first click showed, whenever that one is not
+// under the pointer, so the first click seems to have done nothing: the window comes forward
+// again. A window closed or hidden meanwhile stays as it is.
+void Forms::followClick(QEvent::Type type, Qt::MouseButton button) {
+  if (button != Qt::LeftButton) {
+    return;
+  }
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      m_leftReleased = false;
+      m_shownByClick = nullptr;
+      break;
+    case QEvent::MouseButtonRelease:
+      m_leftReleased = true;
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (m_shownByClick != nullptr && m_shownByClick->isVisible()) {
+        m_shownByClick->raise();
+        m_shownByClick->activateWindow();
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void Forms::scheduleEndCheck() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -13,16 +14,17 @@ class Program;
 
 // The set of open windows: at most one of each class, found by class. The program ends when,
 // after the event being handled, no window is visible: the hidden ones are then closed too and
-// programEnded is emitted.
+// programEnded is emitted. Watches the whole program's events while it lives.
 class Forms : public QObject {
   Q_OBJECT
 
  public:
-  explicit Forms(Program& program) : m_program(program) {}
+  explicit Forms(Program& program);
   ~Forms() override;
 
   // Creates the window when it is not open (construct, then its load step runs to the end),
-  // makes it visible and brings it forward. A new window is centred on the screen.
+  // makes it visible and brings it forward. A new window is centred on the screen. A window that
+  // a click showed comes forward again when that click proves to be the first of a double click.
   template <class W>
   W* show() {
     W* window = open<W>();
@@ -91,6 +93,7 @@ class Forms : public QObject {
   void keepInFrontThisEvent(Form* window);
   void bringForwardOnceOnScreen(Form* behind);
   void bringForwardTheOneInFront();
+  void followClick(QEvent::Type type, Qt::MouseButton button);
   void centre(Form* window);
   void scheduleEndCheck();
   void endIfNothingVisible();
@@ -100,6 +103,8 @@ class Forms : public QObject {
   QPointer<Form> m_inFront;  // shown in front during the event being handled, if any
   bool m_inFrontThisEvent = false;
   QList<QPointer<QWindow>> m_waitingBehind;  // shown after it, not yet on screen
+  bool m_leftReleased = false;    // since the last press of the left button
+  QPointer<Form> m_shownByClick;  // shown since that release, if any
   bool m_checkPending = false;
   bool m_ended = false;
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +16,25 @@ QPoint middle(const QWidget* control) { return control->rect().center(); }
 
 // A point beside the control, off it.
 QPoint beside(const QWidget* control) { return control->rect().bottomRight() + QPoint(10, 10); }
+
+// The window that a press at this point of the screen reaches: the active one, which is in front,
+// when the point is on it, else another shown window that the point is on. The offscreen platform
+// keeps no order of the windows behind the active one, so two of them there are a fault of the
+// test. Null when no window is there.
+QWidget* windowAt(QPoint screenPoint) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->frameGeometry().contains(screenPoint)) {
+    return active;
+  }
+  QWidget* found = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->frameGeometry().contains(screenPoint)) {
+      EXPECT_EQ(found, nullptr) << "two windows behind the active one hold the point";
+      found = window;
+    }
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -58,15 +76,11 @@ const std::vector<Gesture>& clickGestures() {
 
 void doubleClick(QWidget* control) {
   const QPoint screenPoint = control->mapToGlobal(middle(control));
-  const QPointer<QWidget> ownWindow = control->window();
   QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, middle(control));
   QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, middle(control));
   settle();
-  QWidget* window = QApplication::activeWindow();
-  if (window == nullptr) {
-    window = ownWindow;
-  }
-  ASSERT_NE(window, nullptr) << "no window is left for the second press";
+  QWidget* window = windowAt(screenPoint);
+  ASSERT_NE(window, nullptr) << "no window is left under the point for the second press";
   QWidget* under = window->childAt(window->mapFromGlobal(screenPoint));
   if (under == nullptr) {
     under = window;

@@ -23,7 +23,8 @@ const std::vector<Gesture>& clickGestures();
 // and a release, then a double-click event in place of the second press, and its release. The
 // work of the first click is done before the second half comes, and Qt tells a double click by
 // time and place alone: the second half goes to whatever is under the same point of the screen
-// by then, in the active window, which is the one in front.
+// by then, in the active window, which is the one in front, or where the point is off that one,
+// in the program's window that the point is on.
 void doubleClick(QWidget* control);
 
 }  // namespace testing_support
