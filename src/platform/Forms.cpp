@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace platform {
 
 // A control takes the clicks on it, so a filter on its window would never see them: the one on
@@ -99,7 +101,9 @@ void Forms::forget(Form* window) {
 bool Forms::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Hide:
-      if (qobject_cast<Form*>(watched) != nullptr) {
+      // Only this program's own windows: another one's hiding says nothing of them.
+      if (auto* window = qobject_cast<Form*>(watched);
+          window != nullptr && std::find(m_open.cbegin(), m_open.cend(), window) != m_open.cend()) {
         scheduleEndCheck();
       }
       break;
