@@ -11,9 +11,9 @@ enum class SaveFileKind {
   Saving,   // the new text, renamed over the target when every file of the save is ready
   Keeping,  // the target as it was, kept until every rename of the save is done
   Adding,   // empty: says that the target did not exist before the save
-  Placing,  // the new text's second name, or where the disk has none a stand-in of zero bytes
-            // with its size and time: tells the new text in the target's place from a later
-            // save's once the new text is renamed over the target
+  Placing,  // the new text's second name, or where the disk has none a copy of it with its
+            // time: tells the new text in the target's place from a later save's once the new
+            // text is renamed over the target
 };
 
 // Who made a save, as far as this process can tell from its name.

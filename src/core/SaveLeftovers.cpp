@@ -39,17 +39,18 @@ bool isPlainFile(const QString& path) {
   return status && S_ISREG(status->st_mode);
 }
 
-// A stand-in holds nothing but zero bytes, which no file that the program writes does: each of its
-// lines ends in CR LF.
-bool holdsOnlyZeros(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+// Two ordinary files of the same size hold the same bytes; read a piece at a time, so that a huge
+// file takes no more memory than a small one.
+bool holdSameBytes(const QString& one, const QString& other) {
+  QFile a(one);
+  QFile b(other);
+  if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
     return false;
   }
-  while (!file.atEnd()) {
-    const QByteArray chunk = file.read(qint64(64) << 10);
-    if (chunk.isEmpty() ||
-        std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return c != 0; })) {
+  constexpr qint64 kPiece = qint64(64) << 10;
+  while (!a.atEnd() || !b.atEnd()) {
+    const QByteArray piece = a.read(kPiece);
+    if (piece.isEmpty() || piece != b.read(kPiece)) {
       return false;
     }
   }
@@ -58,8 +59,8 @@ bool holdsOnlyZeros(const QString& path) {
 
 // Whether the target is still the new text that the save renamed into its place, as the save's
 // record of it tells: the record is a second name of the same file, or on a disk without hard
-// links a stand-in with the new text's size and time, which a rename keeps. A later save's file
-// is another file, written at another time.
+// links a copy of it with its modification time, which a rename keeps. A later save's file is
+// another file, written at another time or with other bytes.
 bool isPlacedBy(const QString& placing, const QString& target) {
   const std::optional<struct stat> record = statusOf(placing);
   const std::optional<struct stat> file = statusOf(target);
@@ -70,7 +71,7 @@ bool isPlacedBy(const QString& placing, const QString& target) {
     return true;
   }
   return record->st_size == file->st_size && record->st_mtim.tv_sec == file->st_mtim.tv_sec &&
-         record->st_mtim.tv_nsec == file->st_mtim.tv_nsec && holdsOnlyZeros(placing);
+         record->st_mtim.tv_nsec == file->st_mtim.tv_nsec && holdSameBytes(placing, target);
 }
 
 void remove(const QString& path) { ::unlink(encoded(path).constData()); }

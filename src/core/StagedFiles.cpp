@@ -93,7 +93,7 @@ SaveResult StagedFiles::stage(const QString& name, const QByteArray& bytes) {
   if (fd < 0) {
     return failed(target, errno);
   }
-  m_staged.append({temporary, target, exists});
+  m_staged.append({temporary, target, bytes, exists});
   if (exists) {
     // The new file keeps the old one's permissions where the disk has any; a disk without them
     // (a memory stick) refuses this, which does not matter for the save.
@@ -170,8 +170,8 @@ SaveResult StagedFiles::keepReplaced() {
 }
 
 // The record of the new text is a second name of its file, which follows it into the target's
-// place. A disk without hard links gets a stand-in instead: zero bytes of the new text's size with
-// its modification time, which a rename keeps and a later save's file does not share.
+// place. A disk without hard links gets a copy instead, with the new text's modification time,
+// which a rename keeps and a later save's file does not share.
 SaveResult StagedFiles::recordNewText(Staged& staged) {
   const QByteArray record = QFile::encodeName(pathOf(staged, SaveFileKind::Placing));
   if (staged.kept != Kept::Aside) {
@@ -193,7 +193,8 @@ SaveResult StagedFiles::recordNewText(Staged& staged) {
   }
   staged.recorded = true;
   const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
-  if (::ftruncate(fd, status.st_size) != 0 || ::futimens(fd, times) != 0 || m_steps.sync(fd) != 0) {
+  if (!writeAll(m_steps, fd, staged.bytes) || ::futimens(fd, times) != 0 ||
+      m_steps.sync(fd) != 0) {
     const int error = errno;
     m_steps.close(fd);
     return failed(staged.target, error);

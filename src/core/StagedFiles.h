@@ -40,6 +40,7 @@ class StagedFiles {
   struct Staged {
     QByteArray temporary;
     QString target;
+    QByteArray bytes;
     bool existed = false;
     Kept kept = Kept::Not;
     bool recorded = false;  // the record of the new text is made

@@ -175,10 +175,10 @@ TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNext
       EXPECT_EQ(entries(test.folder()), names);
       ++(isNew ? made : old);
     }
-    // 16 steps write the files, 5 keep them, 4 record the new texts (13 where they are recorded by
-    // stand-ins), then a folder sync, the renames (3 more that rename aside where there are no
-    // hard links) and a last folder sync.
-    EXPECT_EQ(old, hardLinks ? 30 : 42);
+    // 16 steps write the files, 5 keep them, 4 record the new texts (17 where they are recorded by
+    // copies), then a folder sync, the renames (3 more that rename aside where there are no hard
+    // links) and a last folder sync.
+    EXPECT_EQ(old, hardLinks ? 30 : 46);
     EXPECT_EQ(made, 1);
   }
 }

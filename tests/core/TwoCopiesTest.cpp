@@ -118,7 +118,7 @@ TEST(TwoCopies, ASaveCutShortNeverUndoesALaterSaveOfAnotherCopy) {
         platform::TextFiles(test.folder()).removeLeftovers();
         expectFiles(test, smallSaved("two"));
       }
-      EXPECT_EQ(killPoints, hardLinks ? 31 : 43);
+      EXPECT_EQ(killPoints, hardLinks ? 31 : 47);
     }
   }
 }
