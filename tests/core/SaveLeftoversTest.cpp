@@ -4,6 +4,7 @@
 #include "core/TextFiles.h"
 
 #include "support/KilledAtStep.h"
+#include "support/RosterOnDisk.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,12 @@
 
 namespace {
 
-using testing_support::KilledAtStep;
+using testing_support::FilesOnDisk;
+using testing_support::saveKilledAtStep;
+using testing_support::smallRoster;
+using testing_support::smallSave;
+using testing_support::smallSaved;
+using testing_support::writeFiles;
 using testing_support::TestFiles;
 
 // What the folder holds beside the file that saves take turns by, which stays.
@@ -128,39 +134,18 @@ TEST(SaveLeftovers, TheNextStartOrSaveRemovesWhatAKilledSaveLeft) {
 // after the next start the roster is wholly old or wholly new, byte for byte, with nothing left
 // beside it. A save killed after its last rename, while it removes what it kept, is finished.
 TEST(SaveLeftovers, ARosterSaveKilledAtAnyStepIsWhollyOldOrWhollyNewAfterTheNextStart) {
-  const QList<std::pair<QString, QByteArray>> before{{"ClassNameTXT.txt", "Room 4\r\n"},
-                                                     {"Student1.txt", "Ann\r\n"},
-                                                     {"Student2.txt", QByteArray()},
-                                                     {"MsgSwitch.txt", "OFF\r\n"}};
-  QList<platform::TextFiles::ValueFile> save;
-  QList<std::pair<QString, QByteArray>> after;
-  for (const auto& [name, bytes] : before) {
-    save.append({name, {"new"}});
-    after.append({name, "new\r\n"});
-  }
+  const FilesOnDisk before = smallRoster();
+  const FilesOnDisk after = smallSaved("new");
   for (const bool hardLinks : {true, false}) {
     int old = 0;
     int made = 0;
     for (int step = 1;; ++step) {
       SCOPED_TRACE(std::to_string(step) + (hardLinks ? "" : ", no hard links"));
       TestFiles test;
-      for (const auto& [name, bytes] : before) {
-        if (!bytes.isNull()) {
-          test.writeFile(name, bytes);
-        }
-      }
-      const pid_t child = ::fork();
-      if (child == 0) {
-        platform::TextFiles files(test.folder(), std::make_unique<KilledAtStep>(step, hardLinks));
-        ::_exit(files.WriteValueLines(save).ok() ? 1 : 2);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      if (WEXITSTATUS(status) == 1) {
+      writeFiles(test, before);
+      if (!saveKilledAtStep(test.folder(), step, hardLinks, smallSave("new"))) {
         break;  // the save was done before this step
       }
-      ASSERT_EQ(WEXITSTATUS(status), 0);
 
       startProgram(test);
       const bool isNew = test.readFile("Student1.txt") == "new\r\n";

@@ -25,10 +25,13 @@ namespace {
 using Step = testing_support::FailingSaveSteps::Step;
 using testing_support::expectFiles;
 using testing_support::FilesOnDisk;
-using testing_support::KilledAtStep;
+using testing_support::saveKilledAtStep;
 using testing_support::oldRoster;
 using testing_support::rosterSave;
 using testing_support::savedRoster;
+using testing_support::smallSave;
+using testing_support::smallSaved;
+using testing_support::smallRoster;
 using testing_support::TestFiles;
 using testing_support::writeFiles;
 
@@ -50,30 +53,6 @@ void relabelLeftovers(const TestFiles& test, const QString& from, const QString&
   }
 }
 
-// The roster of a class of two: one file there before the save, one not.
-FilesOnDisk smallRoster() {
-  return {{"ClassNameTXT.txt", "Room 4\r\n"},
-          {"Student1.txt", "Ann\r\n"},
-          {"Student2.txt", QByteArray()},
-          {"MsgSwitch.txt", "OFF\r\n"}};
-}
-
-QList<platform::TextFiles::ValueFile> smallSave(const QString& word) {
-  QList<platform::TextFiles::ValueFile> files;
-  for (const auto& [name, bytes] : smallRoster()) {
-    files.append({name, {word}});
-  }
-  return files;
-}
-
-FilesOnDisk smallSaved(const QString& word) {
-  FilesOnDisk files;
-  for (const auto& [name, bytes] : smallRoster()) {
-    files.append({name, (word + "\r\n").toUtf8()});
-  }
-  return files;
-}
-
 // Copy one is killed at each step of a roster save in turn; copy two then saves the roster and is
 // told it is saved. Whether copy one ran on this computer, or on another one that is switched on
 // again only after copy two's save, the next start leaves copy two's roster byte for byte, with
@@ -91,18 +70,9 @@ TEST(TwoCopies, ASaveCutShortNeverUndoesALaterSaveOfAnotherCopy) {
                      (onAnotherComputer ? ", another computer" : ", this computer"));
         TestFiles test;
         writeFiles(test, smallRoster());
-        const pid_t copyOne = ::fork();
-        if (copyOne == 0) {
-          platform::TextFiles files(test.folder(), std::make_unique<KilledAtStep>(step, hardLinks));
-          ::_exit(files.WriteValueLines(smallSave("one")).ok() ? 1 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(copyOne, &status, 0), copyOne);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 1) {
+        if (!saveKilledAtStep(test.folder(), step, hardLinks, smallSave("one"))) {
           break;  // the save was done before this step
         }
-        ASSERT_EQ(WEXITSTATUS(status), 0);
         ++killPoints;
 
         if (onAnotherComputer) {

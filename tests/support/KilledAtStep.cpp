@@ -1,6 +1,10 @@
 #include "support/KilledAtStep.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -48,6 +52,19 @@ int KilledAtStep::link(const QByteArray& from, const QByteArray& to) {
 int KilledAtStep::syncFolder(const QByteArray& path) {
   next();
   return SaveSteps::syncFolder(path);
+}
+
+bool saveKilledAtStep(const QString& folder, int step, bool hardLinks,
+                       const QList<platform::TextFiles::ValueFile>& files) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    platform::TextFiles textFiles(folder, std::make_unique<KilledAtStep>(step, hardLinks));
+    ::_exit(textFiles.WriteValueLines(files).ok() ? 1 : 2);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "the save failed, status " << status;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace testing_support

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/SaveSteps.h"
+#include "core/TextFiles.h"
+
+#include <QList>
+#include <QString>
 
 namespace testing_support {
 
@@ -23,5 +27,10 @@ class KilledAtStep : public platform::SaveSteps {
   int m_left;
   bool m_hardLinks;
 };
+
+// Saves the files into the folder in a process of its own that is killed just before the step of
+// the given number. False when the save was done before that step, so nothing was killed.
+bool saveKilledAtStep(const QString& folder, int step, bool hardLinks,
+                       const QList<platform::TextFiles::ValueFile>& files);
 
 }  // namespace testing_support

@@ -36,6 +36,29 @@ FilesOnDisk savedRoster(const QString& word) {
   return files;
 }
 
+FilesOnDisk smallRoster() {
+  return {{roster::kClassNameFile, "Room 4\r\n"},
+          {roster::studentNameFile(1), "Ann\r\n"},
+          {roster::studentNameFile(2), QByteArray()},
+          {roster::kMessageSwitchFile, "OFF\r\n"}};
+}
+
+QList<platform::TextFiles::ValueFile> smallSave(const QString& word) {
+  QList<platform::TextFiles::ValueFile> files;
+  for (const auto& [name, bytes] : smallRoster()) {
+    files.append({name, {word}});
+  }
+  return files;
+}
+
+FilesOnDisk smallSaved(const QString& word) {
+  FilesOnDisk files;
+  for (const auto& [name, bytes] : smallRoster()) {
+    files.append({name, (word + "\r\n").toUtf8()});
+  }
+  return files;
+}
+
 void writeFiles(const TestFolder& test, const FilesOnDisk& files) {
   for (const auto& [name, bytes] : files) {
     if (!bytes.isNull()) {

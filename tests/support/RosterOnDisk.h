@@ -24,6 +24,12 @@ QList<platform::TextFiles::ValueFile> rosterSave(const QString& word);
 // The roster on disk after that save.
 FilesOnDisk savedRoster(const QString& word);
 
+// A class of two before a save: one name file there, one not.
+FilesOnDisk smallRoster();
+// A save of each of its files, each holding the word, and the files on disk after it.
+QList<platform::TextFiles::ValueFile> smallSave(const QString& word);
+FilesOnDisk smallSaved(const QString& word);
+
 void writeFiles(const TestFolder& test, const FilesOnDisk& files);
 
 // What the folder holds beside the file that saves take turns by, which stays.
